@@ -1,0 +1,25 @@
+#include "app/serverlist.h"
+
+#include "document/configlines.h"
+#include "document/textcodec.h"
+
+QString decodeServerTable(const QByteArray& bytes) {
+    const qsizetype skip = textcodec::startsWithBom(bytes) ? 3 : 0;
+    if (textcodec::firstInvalidUtf8(bytes.constData() + skip, bytes.size() - skip) < 0)
+        return QString::fromUtf8(bytes.constData() + skip, bytes.size() - skip);
+    return textcodec::decodeWindows1251(bytes);
+}
+
+QStringList masterServerNames(const QStringList& tableLines) {
+    QStringList names;
+    for (const QString& line : tableLines) {
+        if (line.isEmpty() || line.front() != QLatin1Char('['))
+            continue;
+        names.append(line.mid(1, qMax<qsizetype>(0, line.size() - 2)));
+    }
+    return names;
+}
+
+QStringList readServerTable(const QString& path) {
+    return ConfigLines::splitLines(decodeServerTable(ConfigLines::readFileBytes(path)));
+}

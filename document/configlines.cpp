@@ -1,0 +1,188 @@
+#include "document/configlines.h"
+
+#include "document/lumseterror.h"
+#include "document/textcodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+bool isBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+
+bool hasBreak(const QString& s) {
+    for (const QChar c : s) {
+        if (isBreak(c))
+            return true;
+    }
+    return false;
+}
+
+// A symbolic link is saved through: the file it points to gets the new text
+// and the link stays a link.
+QString resolveSymLinks(const QString& path) {
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        current = info.symLinkTarget();
+    }
+    return current;
+}
+
+} // namespace
+
+void ConfigLines::checkIndex(qsizetype index, qsizetype limit) const {
+    if (index < 0 || index >= limit)
+        throw LumsetError::listIndex(index);
+}
+
+const QString& ConfigLines::at(qsizetype index) const {
+    checkIndex(index, m_lines.size());
+    return m_lines.at(index);
+}
+
+void ConfigLines::replace(qsizetype index, const QString& text) {
+    checkIndex(index, m_lines.size());
+    m_lines[index] = text;
+}
+
+void ConfigLines::insert(qsizetype index, const QString& text) {
+    checkIndex(index, m_lines.size() + 1);
+    m_lines.insert(index, text);
+}
+
+void ConfigLines::removeAt(qsizetype index) {
+    checkIndex(index, m_lines.size());
+    m_lines.removeAt(index);
+}
+
+void ConfigLines::replaceRange(qsizetype from, qsizetype to, const QStringList& with) {
+    if (from < 0 || from > m_lines.size())
+        throw LumsetError::listIndex(from);
+    if (to < from || to > m_lines.size())
+        throw LumsetError::listIndex(to);
+    QStringList result;
+    result.reserve(m_lines.size() - (to - from) + with.size());
+    result.append(m_lines.mid(0, from));
+    result.append(with);
+    result.append(m_lines.mid(to));
+    m_lines = std::move(result);
+}
+
+QString ConfigLines::text() const {
+    qsizetype total = 0;
+    for (const QString& line : m_lines)
+        total += line.size() + 2;
+    QString out;
+    out.reserve(total);
+    for (const QString& line : m_lines) {
+        out += line;
+        out += QLatin1String("\r\n");
+    }
+    return out;
+}
+
+QStringList ConfigLines::splitLines(QStringView text) {
+    QStringList lines;
+    const QChar* data = text.data();
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < size) {
+        const QChar c = data[i];
+        if (!isBreak(c)) {
+            ++i;
+            continue;
+        }
+        lines.append(text.mid(start, i - start).toString());
+        if (c == QLatin1Char('\r') && i + 1 < size && data[i + 1] == QLatin1Char('\n'))
+            ++i;
+        ++i;
+        start = i;
+    }
+    if (start < size)
+        lines.append(text.mid(start).toString());
+    return lines;
+}
+
+void ConfigLines::setText(QStringView text) { m_lines = splitLines(text); }
+
+void ConfigLines::normalizeLineBreaks() {
+    // Only lines that carry breaks are split, so a document read from a file
+    // costs one scan here rather than a join and a split.
+    qsizetype first = 0;
+    while (first < m_lines.size() && !hasBreak(m_lines.at(first)))
+        ++first;
+    if (first == m_lines.size())
+        return;
+    QStringList result = m_lines.mid(0, first);
+    for (qsizetype i = first; i < m_lines.size(); ++i) {
+        const QString& line = m_lines.at(i);
+        if (hasBreak(line))
+            result.append(splitLines(line));
+        else
+            result.append(line);
+    }
+    m_lines = std::move(result);
+}
+
+QByteArray ConfigLines::readFileBytes(const QString& path) {
+    QFile file(path);
+    const QFileInfo info(path);
+    if (info.isDir())
+        throw LumsetError::cannotOpen(info.absoluteFilePath(), QStringLiteral("Is a directory"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw LumsetError::cannotOpen(info.absoluteFilePath(), file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw LumsetError::cannotOpen(info.absoluteFilePath(), file.errorString());
+    return bytes;
+}
+
+ConfigLines ConfigLines::decode(const QByteArray& bytes, const QString& path) {
+    const bool bom = textcodec::startsWithBom(bytes);
+    const qsizetype skip = bom ? 3 : 0;
+    const qsizetype bad = textcodec::firstInvalidUtf8(bytes.constData() + skip, bytes.size() - skip);
+    if (bad >= 0) {
+        throw LumsetError::cannotOpen(
+            QFileInfo(path).absoluteFilePath(),
+            QStringLiteral("The file is not valid UTF-8 text: invalid byte sequence at byte "
+                           "offset %1")
+                .arg(bad + skip));
+    }
+    const QString text = QString::fromUtf8(bytes.constData() + skip, bytes.size() - skip);
+    ConfigLines doc(splitLines(text));
+    doc.m_bom = bom;
+    return doc;
+}
+
+QByteArray ConfigLines::encode() const {
+    QByteArray bytes = text().toUtf8();
+    if (m_bom)
+        bytes.prepend(textcodec::kUtf8Bom, 3);
+    return bytes;
+}
+
+void ConfigLines::loadFromFile(const QString& path) { *this = decode(readFileBytes(path), path); }
+
+void ConfigLines::saveToFile(const QString& path) const { writeFileAtomically(path, encode()); }
+
+void ConfigLines::writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    const QString shownPath = QFileInfo(path).absoluteFilePath();
+    const QString target = resolveSymLinks(path);
+    if (QFileInfo(target).isDir())
+        throw LumsetError::cannotCreate(shownPath, QStringLiteral("Is a directory"));
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        throw LumsetError::cannotCreate(shownPath, file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw LumsetError::cannotCreate(shownPath, reason);
+    }
+    if (!file.commit())
+        throw LumsetError::cannotCreate(shownPath, file.errorString());
+}

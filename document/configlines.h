@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The settings document: the configuration file as an ordered list of lines,
+// without their line breaks. Text is held as Unicode; bytes exist only at the
+// file boundary, where the file must be valid UTF-8.
+//
+// A line put in by a block store may hold line breaks of its own (a whole memo
+// text); it stays one line until normalizeLineBreaks() splits it.
+class ConfigLines {
+public:
+    ConfigLines() = default;
+    explicit ConfigLines(QStringList lines) : m_lines(std::move(lines)) {}
+
+    qsizetype count() const { return m_lines.size(); }
+    bool isEmpty() const { return m_lines.isEmpty(); }
+
+    // Index checked list operations; a bad index raises
+    // "List index out of bounds (n)" and leaves the list unchanged.
+    const QString& at(qsizetype index) const;
+    void replace(qsizetype index, const QString& text);
+    void insert(qsizetype index, const QString& text); // index == count appends
+    void removeAt(qsizetype index);
+    void append(const QString& text) { m_lines.append(text); }
+
+    // Replaces the lines [from, to) with `with` in one pass.
+    void replaceRange(qsizetype from, qsizetype to, const QStringList& with);
+
+    // Every line followed by CR LF, the last one included.
+    QString text() const;
+    // Clears the list and refills it by splitting at CR LF, lone CR and lone
+    // LF; a break at the very end does not start a further line.
+    void setText(QStringView text);
+    static QStringList splitLines(QStringView text);
+
+    // Splits every line that holds line breaks of its own into separate lines.
+    void normalizeLineBreaks();
+
+    const QStringList& lines() const { return m_lines; }
+
+    // Whether the file this document came from began with a UTF-8 byte-order
+    // mark; saving writes it back so the file keeps its form.
+    bool hasByteOrderMark() const { return m_bom; }
+    void setByteOrderMark(bool bom) { m_bom = bom; }
+
+    // Reads the whole file; raises "Cannot open file" when it cannot be read.
+    static QByteArray readFileBytes(const QString& path);
+    // Strict UTF-8 decode of a file's bytes (a leading byte-order mark is
+    // dropped and remembered). Raises an error naming the file and the byte
+    // offset of the first invalid sequence.
+    static ConfigLines decode(const QByteArray& bytes, const QString& path);
+    // The bytes a save writes: the whole text as UTF-8, with the mark if any.
+    QByteArray encode() const;
+
+    // readFileBytes + decode; the document is replaced only when both succeed.
+    void loadFromFile(const QString& path);
+    // Atomic save: a temporary file beside the target renamed over it, so a
+    // failure leaves the old file untouched. A symbolic link keeps pointing to
+    // its target, which receives the new content.
+    void saveToFile(const QString& path) const;
+    static void writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+    friend bool operator==(const ConfigLines& a, const ConfigLines& b) {
+        return a.m_bom == b.m_bom && a.m_lines == b.m_lines;
+    }
+
+private:
+    void checkIndex(qsizetype index, qsizetype limit) const;
+
+    QStringList m_lines;
+    bool m_bom = false;
+};

@@ -1,0 +1,149 @@
+#include "document/settingsmap.h"
+
+#include "document/configvalues.h"
+#include "document/lumseterror.h"
+
+#include <algorithm>
+
+// clang-format off
+const std::array<SettingMapping, kSettingCount> kSettingMappings = {{
+    {"master",                  "CBMasterServ",  Coding::ChoiceByText,         0},
+    {"server",                  "CBServName",    Coding::Index,                1},
+    {"username",                "Edit3",         Coding::Text,                 2},
+    {"password",                "Edit4",         Coding::Text,                 3},
+    {"char",                    "CBCharNr",      Coding::Index,                4},
+    {"serverType",              "CBServType",    Coding::Index,                5},
+    {"attackAuto",              "RB1_",          Coding::NumberByName,         6},
+    {"attackAuto_onlyWhenSafe", "CheckBox1",     Coding::Switch,               7},
+    {"attackDistanceAuto",      "CheckBox10",    Coding::Switch,               8},
+    {"runFromTarget",           "CheckBox2",     Coding::Switch,               9},
+    {"attackCanSnipe",          "CheckBox9",     Coding::Switch,              10},
+    {"lockMap",                 "EMap",          Coding::Text,                11},
+    {"itemsTakeAuto",           "RB2_",          Coding::NumberByName,        12},
+    {"partyAuto",               "CheckBox4",     Coding::PartySwitch,         13},
+    {"itemsTakeAuto_party",     "CheckBox3",     Coding::Switch,              14},
+    {"attackAuto_party",        "Radiobutton",   Coding::NumberToFixedButtons,15},
+    {"follow",                  "CheckBox5",     Coding::Switch,              16},
+    {"followTarget",            "Edit1",         Coding::Text,                17},
+    {"followEmotion",           "CheckBox6",     Coding::Switch,              18},
+    {"followFaceDirection",     "CheckBox7",     Coding::Switch,              19},
+    {"followSitAuto",           "CheckBox8",     Coding::Switch,              20},
+    {"adminPassword",           "EAdmin",        Coding::Text,                21},
+    // The two NPC fields are written before their switches.
+    {"sellAuto",                "CBSellLoot",    Coding::Switch,              24},
+    {"sellAuto_npc",            "ESellNPC",      Coding::Text,                22},
+    {"storageAuto",             "CBStoreCapra",  Coding::Switch,              25},
+    {"storageAuto_npc",         "EStoreCapra",   Coding::Text,                23},
+    {"storageAuto_npc_type",    "CBComodoCapra", Coding::StorageNpcType,      26},
+}};
+// clang-format on
+
+namespace {
+
+bool convertsToInteger(Coding coding) {
+    return coding != Coding::ChoiceByText && coding != Coding::Text && coding != Coding::Index;
+}
+
+std::optional<SettingState> decodeInteger(Coding coding, int n) {
+    SettingState state;
+    switch (coding) {
+    case Coding::NumberByName:
+    case Coding::NumberToFixedButtons:
+        if (n < 0 || n > 2)
+            return std::nullopt;
+        state.index = n;
+        return state;
+    case Coding::Switch:
+        if (n != 0 && n != 1)
+            return std::nullopt;
+        state.checked = n == 1;
+        return state;
+    case Coding::PartySwitch:
+        if (n < 0 || n > 2)
+            return std::nullopt;
+        state.checked = n == 2;
+        return state;
+    case Coding::StorageNpcType:
+        if (n != 1 && n != 2)
+            return std::nullopt;
+        state.checked = n == 2;
+        return state;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::vector<std::optional<SettingState>> readSettings(ConfigLines& lines) {
+    std::vector<std::optional<SettingState>> result;
+    result.reserve(kSettingCount);
+    for (const SettingMapping& row : kSettingMappings) {
+        const QString value = GetConfigValue(lines, QString::fromLatin1(row.key));
+        SettingState state;
+        if (row.coding == Coding::ChoiceByText || row.coding == Coding::Text) {
+            state.text = value;
+            result.emplace_back(state);
+            continue;
+        }
+        if (row.coding == Coding::Index) {
+            // An empty value means no selection.
+            if (value.isEmpty()) {
+                result.emplace_back(state);
+                continue;
+            }
+            const std::optional<int> n = parseConfigInteger(value);
+            if (!n)
+                throw LumsetError::invalidInteger(value);
+            state.index = *n < 0 ? -1 : *n;
+            result.emplace_back(state);
+            continue;
+        }
+        Q_ASSERT(convertsToInteger(row.coding));
+        // A missing or empty switch is not an error: documents of other bot
+        // versions lack some settings, and the control keeps its state.
+        if (value.isEmpty()) {
+            result.emplace_back(std::nullopt);
+            continue;
+        }
+        const std::optional<int> n = parseConfigInteger(value);
+        if (!n)
+            throw LumsetError::invalidInteger(value);
+        result.push_back(decodeInteger(row.coding, *n));
+    }
+    return result;
+}
+
+std::optional<QString> encodeSetting(Coding coding, const SettingState& state) {
+    switch (coding) {
+    case Coding::ChoiceByText:
+    case Coding::Text:
+        return state.text;
+    case Coding::Index:
+        return state.index < 0 ? QString() : QString::number(state.index);
+    case Coding::NumberByName:
+    case Coding::NumberToFixedButtons:
+        if (state.index < 0 || state.index > 2)
+            return std::nullopt;
+        return QString::number(state.index);
+    case Coding::Switch:
+        return state.checked ? QStringLiteral("1") : QStringLiteral("0");
+    case Coding::PartySwitch:
+    case Coding::StorageNpcType:
+        return state.checked ? QStringLiteral("2") : QStringLiteral("1");
+    }
+    return std::nullopt;
+}
+
+void writeSettings(ConfigLines& lines, const std::vector<SettingState>& states) {
+    Q_ASSERT(states.size() == kSettingMappings.size());
+    std::array<int, kSettingCount> order{};
+    for (int row = 0; row < kSettingCount; ++row)
+        order[kSettingMappings[row].writeRank] = row;
+    for (const int row : order) {
+        const SettingMapping& mapping = kSettingMappings[row];
+        const std::optional<QString> value = encodeSetting(mapping.coding, states[row]);
+        if (value)
+            SetConfigValue(lines, QString::fromLatin1(mapping.key), *value);
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "document/configlines.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+// How a setting's value maps onto its control.
+enum class Coding {
+    ChoiceByText,         // drop-down list, item chosen by its text
+    Index,                // drop-down list, value is the item index
+    Text,                 // edit field, value verbatim
+    NumberByName,         // radio group: 0..2 checks <prefix><n>
+    Switch,               // check box: 0 / 1
+    PartySwitch,          // check box: 0 and 1 unchecked, 2 checked
+    NumberToFixedButtons, // radio group addressed as RadioButton0..2
+    StorageNpcType,       // check box: 1 unchecked, 2 checked
+};
+
+struct SettingMapping {
+    const char* key;
+    // Object name of the control; for a radio group the name prefix, the
+    // buttons being <prefix>0..2 looked up without regard to letter case.
+    const char* control;
+    Coding coding;
+    int writeRank; // position in the writing order, 0-based
+};
+
+inline constexpr int kSettingCount = 27;
+
+// The mappings, in reading order.
+extern const std::array<SettingMapping, kSettingCount> kSettingMappings;
+
+// The state of one mapped control, as the window shows it.
+//  - text:    the edit field's text, or the chosen list item's text
+//  - index:   the list's selected index, or the checked radio button's number;
+//             -1 for none
+//  - checked: a check box's state
+struct SettingState {
+    QString text;
+    int index = -1;
+    bool checked = false;
+
+    friend bool operator==(const SettingState& a, const SettingState& b) {
+        return a.text == b.text && a.index == b.index && a.checked == b.checked;
+    }
+};
+
+// Reads the 27 settings, in reading order. An entry without a value means
+// "leave the control as it is" (a value outside the coding's cases, or a
+// missing or empty value for a coding that converts to an integer). For
+// ChoiceByText the window picks the first item equal to `text`; for Index the
+// window clears the selection when `index` is outside its items.
+// Raises "'v' is not a valid integer value" for a present, non-empty value that
+// is not an integer; `lines` may have gained trailing blanks on key lines
+// (see GetConfigValue) by then.
+std::vector<std::optional<SettingState>> readSettings(ConfigLines& lines);
+
+// The value written for one control state; nullopt when the key is not
+// written at all (a radio group with no button checked).
+std::optional<QString> encodeSetting(Coding coding, const SettingState& state);
+
+// Writes the 27 control states (indexed as kSettingMappings) in writing order.
+void writeSettings(ConfigLines& lines, const std::vector<SettingState>& states);
