@@ -1,0 +1,126 @@
+// The commands that move the settings document between disk and the window.
+// Each builds its result on a copy and puts it in place only at the end, so a
+// failing step leaves the document, the controls, the memos, the caption and
+// the menu exactly as they were.
+#include "mainwindow/tform1.h"
+
+#include "app/programstate.h"
+#include "document/blocksections.h"
+#include "document/configvalues.h"
+#include "ui_tform1.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+struct TForm1::LoadedDocument {
+    ConfigLines lines;
+    std::vector<std::optional<SettingState>> settings;
+    QString skills;
+    TradeMemos trade;
+};
+
+TForm1::LoadedDocument TForm1::loadDocument(const QString& path) {
+    LoadedDocument loaded;
+    loaded.lines.loadFromFile(path);
+    ConvertConfigEncoding(loaded.lines, QStringLiteral("from"));
+    loaded.settings = readSettings(loaded.lines);
+    loaded.skills = LoadSkillBlocks(loaded.lines);
+    loaded.trade = LoadTradeBlocks(loaded.lines);
+    return loaded;
+}
+
+void TForm1::showDocument(LoadedDocument&& loaded, const QString& fileName) {
+    m_configLines = std::move(loaded.lines);
+    m_ui->N3->setEnabled(true);
+    m_ui->N6->setEnabled(true);
+    applySettingStates(loaded.settings);
+    setMemoText(m_ui->MSkills, loaded.skills);
+    setMemoText(m_ui->MBUY, loaded.trade.buy);
+    setMemoText(m_ui->MSTORE, loaded.trade.store);
+    m_documentFileName = fileName;
+    setCaptionFor(fileName);
+}
+
+ConfigLines TForm1::saveDocument(ConfigLines document, const QString& path) const {
+    FormToConfig(document);
+    StoreSkillBlocks(document, memoText(m_ui->MSkills));
+    StoreTradeBlocks(document, memoText(m_ui->MBUY), memoText(m_ui->MSTORE));
+    ConvertConfigEncoding(document, QStringLiteral("to"));
+    document.saveToFile(path);
+    return document;
+}
+
+void TForm1::setCaptionFor(const QString& path) {
+    setWindowTitle(QStringLiteral("lumset: ") + QFileInfo(path).fileName());
+}
+
+bool TForm1::configFileExists() {
+    ConfigPath = BaseDir + QLatin1String(kConfigRelPath);
+    if (QFileInfo(ConfigPath).isFile())
+        return true;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                    QStringLiteral("Файл не найден!!!\ncontrol\\config.txt"), QMessageBox::Ok,
+                    this);
+    box.setObjectName(QStringLiteral("NotFoundBox"));
+    runModal(box);
+    return false;
+}
+
+void TForm1::N2Click() {
+    runCommand([this] {
+        m_openDialog->setDirectory(BaseDir + QLatin1String("control"));
+        m_openDialog->selectFile(m_documentFileName);
+        if (runModal(*m_openDialog) != QDialog::Accepted || m_openDialog->selectedFiles().isEmpty())
+            return;
+        const QString path = m_openDialog->selectedFiles().constFirst();
+        showDocument(loadDocument(path), path);
+    });
+}
+
+void TForm1::N3Click() {
+    if (m_documentFileName.isEmpty()) {
+        N6Click();
+        return;
+    }
+    runCommand([this] {
+        m_configLines = saveDocument(m_configLines, m_documentFileName);
+        setCaptionFor(m_documentFileName);
+    });
+}
+
+void TForm1::N6Click() {
+    runCommand([this] {
+        m_saveDialog->setDirectory(BaseDir + QLatin1String("control"));
+        if (runModal(*m_saveDialog) != QDialog::Accepted || m_saveDialog->selectedFiles().isEmpty())
+            return;
+        QString path = m_saveDialog->selectedFiles().constFirst();
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QLatin1String(".txt");
+        m_configLines = saveDocument(m_configLines, path);
+        m_documentFileName = path;
+        setCaptionFor(path);
+    });
+}
+
+void TForm1::N1230Click() {
+    runCommand([this] {
+        if (!configFileExists())
+            return;
+        showDocument(loadDocument(ConfigPath), ConfigPath);
+    });
+}
+
+void TForm1::N1231Click() {
+    runCommand([this] {
+        if (!configFileExists())
+            return;
+        // Merges the window into the file as it is on disk now.
+        ConfigLines onDisk;
+        onDisk.loadFromFile(ConfigPath);
+        ConvertConfigEncoding(onDisk, QStringLiteral("from"));
+        m_configLines = saveDocument(std::move(onDisk), ConfigPath);
+        m_documentFileName = ConfigPath;
+        setCaptionFor(ConfigPath);
+    });
+}

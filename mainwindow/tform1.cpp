@@ -1,0 +1,180 @@
+#include "mainwindow/tform1.h"
+
+#include "app/programstate.h"
+#include "app/serverlist.h"
+#include "document/blocksections.h"
+#include "document/lumseterror.h"
+#include "mainwindow/textfileopener.h"
+#include "ui_tform1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <limits>
+
+// The pictures live in the GUI library, which is static: its resources must
+// be registered by hand or the linker drops them.
+static void initResources() { Q_INIT_RESOURCE(lumset); }
+
+namespace {
+
+// Both dialogs are Qt's own, so they behave the same on every desktop, and
+// show the folder view without a places bar.
+void hidePlacesBar(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setSidebarUrls({});
+    if (auto* sidebar = dialog.findChild<QWidget*>(QStringLiteral("sidebar")))
+        sidebar->hide();
+    dialog.setSizeGripEnabled(true);
+}
+
+} // namespace
+
+TForm1::TForm1(const QString& programDir, QWidget* parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::TForm1>()),
+      m_runModal([](QDialog& dialog) { return dialog.exec(); }), m_launch(startDetachedProgram) {
+    initResources();
+    m_ui->setupUi(this);
+    setUpWindow();
+    setUpDialogs();
+    connectCommands();
+    FormCreate(programDir);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate(const QString& programDir) {
+    BaseDir = baseDirOf(programDir);
+    ConfigPath = QString::fromLatin1(kConfigRelPath);
+    m_configLines = ConfigLines();
+    m_serverListLines.clear();
+    try {
+        m_serverListLines = readServerTable(BaseDir + QLatin1String(kServersRelPath));
+    } catch (const LumsetError&) {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kAppTitle),
+                        QStringLiteral("Не получилось найти файл servers.txt.\n\r"
+                                       "список серверов загружен не будет"),
+                        QMessageBox::Ok, this);
+        runModal(box);
+    }
+    m_ui->CBMasterServ->addItems(masterServerNames(m_serverListLines));
+    m_ui->CBMasterServ->setCurrentIndex(-1);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose() {
+    // Unsaved edits are discarded without a question, as the player expects
+    // from a tool that only writes when told to.
+    m_configLines = ConfigLines();
+    m_serverListLines.clear();
+}
+
+void TForm1::setUpWindow() {
+    // The nearest equivalent of the classic 8-point dialog font.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    // DejaVu is wider than the classic dialog font the layout was drawn for.
+    font.setStretch(92);
+    setFont(font);
+
+    for (QComboBox* list : {m_ui->CBMasterServ, m_ui->CBServName, m_ui->CBCharNr,
+                            m_ui->CBServType})
+        list->setCurrentIndex(-1);
+    // Values of any length pass through the edit fields unchanged.
+    for (QLineEdit* field : {m_ui->Edit1, m_ui->Edit3, m_ui->Edit4, m_ui->EAdmin, m_ui->EMap,
+                             m_ui->ESellNPC, m_ui->EStoreCapra})
+        field->setMaxLength(std::numeric_limits<int>::max());
+    addRevealAction(m_ui->Edit4, QStringLiteral("Edit4Reveal"));
+    addRevealAction(m_ui->EAdmin, QStringLiteral("EAdminReveal"));
+    m_ui->PageControl1->setCurrentIndex(0);
+    // Four tab captions share the narrow window without scroll arrows.
+    m_ui->PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
+    for (QPlainTextEdit* memo : {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE})
+        memo->setTabStopDistance(4 * memo->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    const int menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(265, 633 + menuHeight);
+    move(191, 106);
+}
+
+void TForm1::addRevealAction(QLineEdit* field, const QString& name) {
+    // Passwords are masked; the eye shows the text while it is switched on.
+    auto* reveal = new QAction(QIcon(QStringLiteral(":/images/eye.png")),
+                               QStringLiteral("Показать пароль"), field);
+    reveal->setObjectName(name);
+    reveal->setCheckable(true);
+    field->setEchoMode(QLineEdit::Password);
+    field->addAction(reveal, QLineEdit::TrailingPosition);
+    connect(reveal, &QAction::toggled, field, [field, reveal](bool shown) {
+        field->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+        reveal->setIcon(QIcon(shown ? QStringLiteral(":/images/eye-off.png")
+                                    : QStringLiteral(":/images/eye.png")));
+        reveal->setText(shown ? QStringLiteral("Скрыть пароль")
+                              : QStringLiteral("Показать пароль"));
+    });
+}
+
+void TForm1::setUpDialogs() {
+    const QString filter = QStringLiteral("*.txt (*.txt)");
+    m_openDialog = std::make_unique<QFileDialog>(this);
+    m_openDialog->setObjectName(QStringLiteral("OpenDialog1"));
+    m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    m_openDialog->setFileMode(QFileDialog::ExistingFile);
+    m_openDialog->setNameFilter(filter);
+    m_openDialog->setDefaultSuffix(QStringLiteral("txt"));
+    hidePlacesBar(*m_openDialog);
+
+    m_saveDialog = std::make_unique<QFileDialog>(this);
+    m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
+    m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    m_saveDialog->setFileMode(QFileDialog::AnyFile);
+    m_saveDialog->setNameFilter(filter);
+    m_saveDialog->setDefaultSuffix(QStringLiteral("txt"));
+    // Saving over an existing file is what the player asked for.
+    m_saveDialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+    hidePlacesBar(*m_saveDialog);
+}
+
+void TForm1::connectCommands() {
+    connect(m_ui->N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(m_ui->N3, &QAction::triggered, this, &TForm1::N3Click);
+    connect(m_ui->N6, &QAction::triggered, this, &TForm1::N6Click);
+    connect(m_ui->N1230, &QAction::triggered, this, &TForm1::N1230Click);
+    connect(m_ui->N1231, &QAction::triggered, this, &TForm1::N1231Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(m_ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+}
+
+int TForm1::runModal(QDialog& dialog) { return m_runModal(dialog); }
+
+void TForm1::showError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kAppTitle), errorBoxText(message),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    runModal(box);
+}
+
+void TForm1::runCommand(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const LumsetError& error) {
+        showError(error.message());
+    } catch (const std::exception& error) {
+        showError(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TForm1::Button6Click() { appendMemoText(m_ui->MSTORE, emptyGetRequest()); }
+
+void TForm1::Button2Click() {
+    openTextFile(BaseDir + QLatin1String(kItemsControlRelPath), BaseDir, m_launch);
+}
