@@ -7,7 +7,7 @@ QString decodeServerTable(const QByteArray& bytes) {
     const qsizetype skip = textcodec::startsWithBom(bytes) ? 3 : 0;
     if (textcodec::firstInvalidUtf8(bytes.constData() + skip, bytes.size() - skip) < 0)
         return QString::fromUtf8(bytes.constData() + skip, bytes.size() - skip);
-    return textcodec::decodeWindows1251(bytes);
+    return textcodec::decodeWindows1251(bytes.sliced(skip));
 }
 
 QStringList masterServerNames(const QStringList& tableLines) {

@@ -8,6 +8,15 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// line.startsWith(prefix), with the first character compared inline: the
+// loaders test every line of the document against up to six prefixes, and
+// nearly all lines differ at once.
+bool beginsWith(const QString& line, QLatin1StringView prefix) {
+    if (line.isEmpty() || prefix.isEmpty())
+        return line.startsWith(prefix);
+    return line.front() == QChar(prefix.front()) && line.startsWith(prefix);
+}
+
 qsizetype findLineIs(const QStringList& lines, QLatin1StringView text, qsizetype from = 0) {
     for (qsizetype i = from; i < lines.size(); ++i) {
         if (lines.at(i) == text)
@@ -18,7 +27,7 @@ qsizetype findLineIs(const QStringList& lines, QLatin1StringView text, qsizetype
 
 qsizetype findLineBeginning(const QStringList& lines, QLatin1StringView prefix, qsizetype from) {
     for (qsizetype i = from; i < lines.size(); ++i) {
-        if (lines.at(i).startsWith(prefix))
+        if (beginsWith(lines.at(i), prefix))
             return i;
     }
     return -1;
@@ -49,10 +58,10 @@ void replaceArea(ConfigLines& doc, qsizetype first, QLatin1StringView endPrefix,
 } // namespace
 
 bool blocks::isSkillBlockStart(const QString& line) {
-    return line.startsWith(QLatin1StringView("attackSkillSlot ")) ||
-           line.startsWith(QLatin1StringView("attackComboSlot ")) ||
-           line.startsWith(QLatin1StringView("useSelf_skill ")) ||
-           line.startsWith(QLatin1StringView("partySkill "));
+    return beginsWith(line, QLatin1StringView("attackSkillSlot ")) ||
+           beginsWith(line, QLatin1StringView("attackComboSlot ")) ||
+           beginsWith(line, QLatin1StringView("useSelf_skill ")) ||
+           beginsWith(line, QLatin1StringView("partySkill "));
 }
 
 void blocks::appendMemoLine(QString& memo, const QString& line) {
@@ -87,9 +96,9 @@ TradeMemos LoadTradeBlocks(const ConfigLines& doc) {
     const qsizetype count = doc.count();
     for (qsizetype i = 0; i < count; ++i) {
         const QString& line = doc.lines().at(i);
-        if (line.startsWith(kBuyStart))
+        if (beginsWith(line, kBuyStart))
             copyFixedBlock(doc, i, kBuyBlockLines, memos.buy);
-        else if (line.startsWith(kGetStart))
+        else if (beginsWith(line, kGetStart))
             copyFixedBlock(doc, i, kGetBlockLines, memos.store);
     }
     return memos;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -64,12 +65,19 @@ void ConfigLines::replaceRange(qsizetype from, qsizetype to, const QStringList& 
         throw LumsetError::listIndex(from);
     if (to < from || to > m_lines.size())
         throw LumsetError::listIndex(to);
-    QStringList result;
-    result.reserve(m_lines.size() - (to - from) + with.size());
-    result.append(m_lines.mid(0, from));
-    result.append(with);
-    result.append(m_lines.mid(to));
-    m_lines = std::move(result);
+    // Done in place: the lines behind the range are moved, not copied, so a
+    // store into a large document costs no reference-count update per line.
+    // The step that may allocate comes first, so a failure leaves the list as
+    // it was; `source` keeps `with` intact should it be this very list.
+    const QStringList source = with;
+    const qsizetype removed = to - from;
+    const qsizetype added = source.size();
+    if (added > removed)
+        m_lines.insert(to, added - removed, QString());
+    else if (added < removed)
+        m_lines.remove(from + added, removed - added);
+    for (qsizetype i = 0; i < added; ++i)
+        m_lines[from + i] = source.at(i);
 }
 
 QString ConfigLines::text() const {
@@ -121,10 +129,15 @@ void ConfigLines::normalizeLineBreaks() {
     QStringList result = m_lines.mid(0, first);
     for (qsizetype i = first; i < m_lines.size(); ++i) {
         const QString& line = m_lines.at(i);
-        if (hasBreak(line))
+        if (hasBreak(line)) {
             result.append(splitLines(line));
-        else
+            // In the whole text this line is followed by CR LF, so a break at
+            // its end leaves an empty line behind it (a memo text ends so).
+            if (isBreak(line.back()))
+                result.append(QString());
+        } else {
             result.append(line);
+        }
     }
     m_lines = std::move(result);
 }
@@ -153,7 +166,18 @@ ConfigLines ConfigLines::decode(const QByteArray& bytes, const QString& path) {
                            "offset %1")
                 .arg(bad + skip));
     }
-    const QString text = QString::fromUtf8(bytes.constData() + skip, bytes.size() - skip);
+    // QString::fromUtf8 would drop a second mark standing right after the
+    // first; only the first one is the file's form, any other is text. The
+    // decoder that keeps it is well over twice as slow as fromUtf8, so it is
+    // used only when such a mark is there.
+    const QByteArrayView body = QByteArrayView(bytes).sliced(skip);
+    QString text;
+    if (body.startsWith(QByteArrayView(textcodec::kUtf8Bom, 3))) {
+        QStringDecoder toUnicode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        text = toUnicode(body);
+    } else {
+        text = QString::fromUtf8(body);
+    }
     ConfigLines doc(splitLines(text));
     doc.m_bom = bom;
     return doc;

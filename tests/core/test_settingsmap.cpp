@@ -1,0 +1,370 @@
+// The 27 simple settings: how each value coding reads into a control state,
+// how the states are written back, and that each key keeps to its own line.
+
+#include "corehelpers.h"
+#include "document/configlines.h"
+#include "document/settingsmap.h"
+
+#include <QtTest>
+
+#include <algorithm>
+
+using testing::errorOf;
+
+namespace {
+
+int rowOf(const char* key) {
+    for (int row = 0; row < kSettingCount; ++row) {
+        if (qstrcmp(kSettingMappings[row].key, key) == 0)
+            return row;
+    }
+    return -1;
+}
+
+SettingState textState(const QString& text) {
+    SettingState s;
+    s.text = text;
+    return s;
+}
+SettingState indexState(int index) {
+    SettingState s;
+    s.index = index;
+    return s;
+}
+SettingState checkState(bool checked) {
+    SettingState s;
+    s.checked = checked;
+    return s;
+}
+
+// A document in the bot's usual order: every key's own line stands before
+// the lines of the longer keys that begin with it.
+QStringList usualDocument() {
+    return {
+        "master Chaos",
+        "server 1",
+        "username bob",
+        "password p w ",
+        "char 0",
+        "serverType 11",
+        "attackAuto 1",
+        "attackAuto_onlyWhenSafe 1",
+        "attackDistanceAuto 0",
+        "runFromTarget 1",
+        "attackCanSnipe 0",
+        "lockMap prontera",
+        "itemsTakeAuto 2",
+        "partyAuto 2",
+        "itemsTakeAuto_party 1",
+        "attackAuto_party 0",
+        "# follow 0",
+        "follow 1",
+        QString::fromUtf8("followTarget Дракон 龍"),
+        "followEmotion 0",
+        "followFaceDirection 1",
+        "followSitAuto 0",
+        "adminPassword secret",
+        "",
+        "sellAuto 1",
+        "sellAuto_npc prontera 10 20",
+        "storageAuto 0",
+        "storageAuto_npc geffen 30 40",
+        "storageAuto_npc_type 2",
+    };
+}
+
+// The states usualDocument() reads into, in reading order.
+std::vector<SettingState> usualStates() {
+    return {
+        textState("Chaos"),        indexState(1),     textState("bob"),
+        textState("p w "),         indexState(0),     indexState(11),
+        indexState(1),             checkState(true),  checkState(false),
+        checkState(true),          checkState(false), textState("prontera"),
+        indexState(2),             checkState(true),  checkState(true),
+        indexState(0),             checkState(true),  textState(QString::fromUtf8("Дракон 龍")),
+        checkState(false),         checkState(true),  checkState(false),
+        textState("secret"),       checkState(true),  textState("prontera 10 20"),
+        checkState(false),         textState("geffen 30 40"), checkState(true),
+    };
+}
+
+QStringList reversed(QStringList lines) {
+    std::reverse(lines.begin(), lines.end());
+    return lines;
+}
+
+} // namespace
+
+class TestSettingsMap : public QObject {
+    Q_OBJECT
+
+private slots:
+    void codings_data();
+    void codings();
+    void invalidInteger_data();
+    void invalidInteger();
+    void readWholeDocument_data();
+    void readWholeDocument();
+    void writeWholeDocument_data();
+    void writeWholeDocument();
+    void writeLeavesUnsetAndMissingKeys();
+    void unchangedRoundTrip();
+};
+
+void TestSettingsMap::codings_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("leaveUnchanged");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("checked");
+
+    const QString none;
+    // Choice by text and text: the value as it stands.
+    QTest::newRow("master") << QStringList{"master Chaos"} << "master" << false << "Chaos" << -1
+                            << false;
+    QTest::newRow("master with blank in front")
+        << QStringList{"master  Chaos"} << "master" << false << " Chaos" << -1 << false;
+    QTest::newRow("master not a number")
+        << QStringList{"master 1.5"} << "master" << false << "1.5" << -1 << false;
+    QTest::newRow("text missing") << QStringList() << "lockMap" << false << "" << -1 << false;
+    QTest::newRow("text key only")
+        << QStringList{"lockMap"} << "lockMap" << false << "" << -1 << false;
+
+    // Index: empty or negative is no selection; the window bounds the top.
+    QTest::newRow("server 1") << QStringList{"server 1"} << "server" << false << none << 1 << false;
+    QTest::newRow("server 3") << QStringList{"server 3"} << "server" << false << none << 3 << false;
+    QTest::newRow("server -1") << QStringList{"server -1"} << "server" << false << none << -1
+                               << false;
+    QTest::newRow("server -7") << QStringList{"server -7"} << "server" << false << none << -1
+                               << false;
+    QTest::newRow("server empty") << QStringList{"server "} << "server" << false << none << -1
+                                  << false;
+    QTest::newRow("server missing") << QStringList() << "server" << false << none << -1 << false;
+    QTest::newRow("serverType, not server")
+        << QStringList{"serverType 4", "server 2"} << "server" << false << none << 2 << false;
+    QTest::newRow("char 0") << QStringList{"char 0"} << "char" << false << none << 0 << false;
+
+    // Number by name: 0..2 only.
+    for (int n : {0, 1, 2})
+        QTest::addRow("attackAuto %d", n)
+            << QStringList{QStringLiteral("attackAuto %1").arg(n)} << "attackAuto" << false
+            << none << n << false;
+    QTest::newRow("attackAuto 3") << QStringList{"attackAuto 3"} << "attackAuto" << true << none
+                                  << -1 << false;
+    QTest::newRow("attackAuto -1") << QStringList{"attackAuto -1"} << "attackAuto" << true << none
+                                   << -1 << false;
+    QTest::newRow("itemsTakeAuto 2, party line first")
+        << QStringList{"itemsTakeAuto_party 1", "itemsTakeAuto 2"} << "itemsTakeAuto" << false
+        << none << 2 << false;
+
+    // Switch: 0 / 1.
+    QTest::newRow("switch 0") << QStringList{"follow 0"} << "follow" << false << none << -1
+                              << false;
+    QTest::newRow("switch 1") << QStringList{"follow 1"} << "follow" << false << none << -1 << true;
+    QTest::newRow("switch 5") << QStringList{"follow 5"} << "follow" << true << none << -1 << false;
+    QTest::newRow("switch hex 1") << QStringList{"follow $1"} << "follow" << false << none << -1
+                                  << true;
+    QTest::newRow("switch blank before 1")
+        << QStringList{"follow  1"} << "follow" << false << none << -1 << true;
+    QTest::newRow("switch missing") << QStringList{"followTarget 1"} << "follow" << true << none
+                                    << -1 << false;
+    QTest::newRow("switch key only") << QStringList{"follow"} << "follow" << true << none << -1
+                                     << false;
+
+    // Party switch: 0 and 1 unchecked, 2 checked.
+    QTest::newRow("party 0") << QStringList{"partyAuto 0"} << "partyAuto" << false << none << -1
+                             << false;
+    QTest::newRow("party 1") << QStringList{"partyAuto 1"} << "partyAuto" << false << none << -1
+                             << false;
+    QTest::newRow("party 2") << QStringList{"partyAuto 2"} << "partyAuto" << false << none << -1
+                             << true;
+    QTest::newRow("party 3") << QStringList{"partyAuto 3"} << "partyAuto" << true << none << -1
+                             << false;
+    QTest::newRow("party -1") << QStringList{"partyAuto -1"} << "partyAuto" << true << none << -1
+                              << false;
+
+    // Fixed buttons: 0..2 only.
+    QTest::newRow("party attack 2") << QStringList{"attackAuto_party 2"} << "attackAuto_party"
+                                    << false << none << 2 << false;
+    QTest::newRow("party attack 3") << QStringList{"attackAuto_party 3"} << "attackAuto_party"
+                                    << true << none << -1 << false;
+
+    // Storage NPC type: 1 unchecked, 2 checked, anything else untouched.
+    QTest::newRow("npc type 1") << QStringList{"storageAuto_npc_type 1"} << "storageAuto_npc_type"
+                                << false << none << -1 << false;
+    QTest::newRow("npc type 2") << QStringList{"storageAuto_npc_type 2"} << "storageAuto_npc_type"
+                                << false << none << -1 << true;
+    QTest::newRow("npc type 0") << QStringList{"storageAuto_npc_type 0"} << "storageAuto_npc_type"
+                                << true << none << -1 << false;
+    QTest::newRow("npc type 3") << QStringList{"storageAuto_npc_type 3"} << "storageAuto_npc_type"
+                                << true << none << -1 << false;
+    // The type line is not the storage switch's line.
+    QTest::newRow("storageAuto from type line")
+        << QStringList{"storageAuto_npc_type 1"} << "storageAuto" << true << none << -1 << false;
+}
+
+void TestSettingsMap::codings() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, key);
+    QFETCH(bool, leaveUnchanged);
+    QFETCH(QString, text);
+    QFETCH(int, index);
+    QFETCH(bool, checked);
+
+    const int row = rowOf(qPrintable(key));
+    QVERIFY(row >= 0);
+    ConfigLines doc(lines);
+    const std::vector<std::optional<SettingState>> states = readSettings(doc);
+    QCOMPARE(int(states.size()), kSettingCount);
+    if (leaveUnchanged) {
+        QVERIFY(!states[row].has_value());
+        return;
+    }
+    QVERIFY(states[row].has_value());
+    QCOMPARE(states[row]->text, text);
+    QCOMPARE(states[row]->index, index);
+    QCOMPARE(states[row]->checked, checked);
+}
+
+void TestSettingsMap::invalidInteger_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("trailing blank")
+        << QStringList{"attackAuto_onlyWhenSafe 1 "} << "'1 ' is not a valid integer value";
+    QTest::newRow("index letters") << QStringList{"server abc"}
+                                   << "'abc' is not a valid integer value";
+    QTest::newRow("index decimal point") << QStringList{"char 1.5"}
+                                         << "'1.5' is not a valid integer value";
+    QTest::newRow("index overflow") << QStringList{"serverType 2147483648"}
+                                    << "'2147483648' is not a valid integer value";
+    QTest::newRow("radio blank") << QStringList{"attackAuto  "}
+                                 << "' ' is not a valid integer value";
+    QTest::newRow("party word") << QStringList{"partyAuto two"}
+                                << "'two' is not a valid integer value";
+    QTest::newRow("npc type trailing blank") << QStringList{"storageAuto_npc_type 2 "}
+                                             << "'2 ' is not a valid integer value";
+    QTest::newRow("Unicode value") << QStringList{QString::fromUtf8("follow да")}
+                                   << QString::fromUtf8("'да' is not a valid integer value");
+    // Reading goes in mapping order, not document order.
+    QTest::newRow("first in reading order")
+        << QStringList{"attackAuto x", "server y"} << "'y' is not a valid integer value";
+    QTest::newRow("sellAuto before npc type")
+        << QStringList{"storageAuto_npc_type bad", "sellAuto worse"}
+        << "'worse' is not a valid integer value";
+}
+
+void TestSettingsMap::invalidInteger() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, message);
+
+    ConfigLines doc(lines);
+    QCOMPARE(errorOf([&] { readSettings(doc); }), message);
+}
+
+void TestSettingsMap::readWholeDocument_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("usual order") << usualDocument();
+    QTest::newRow("longer keys first") << reversed(usualDocument());
+}
+
+void TestSettingsMap::readWholeDocument() {
+    QFETCH(QStringList, lines);
+
+    ConfigLines doc(lines);
+    const std::vector<std::optional<SettingState>> states = readSettings(doc);
+    const std::vector<SettingState> expected = usualStates();
+    QCOMPARE(int(states.size()), kSettingCount);
+    for (int row = 0; row < kSettingCount; ++row) {
+        QVERIFY2(states[row].has_value(), kSettingMappings[row].key);
+        QVERIFY2(*states[row] == expected[row], kSettingMappings[row].key);
+    }
+    QCOMPARE(doc.lines(), lines);
+}
+
+void TestSettingsMap::writeWholeDocument_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList written{
+        "master Loki",
+        "server 2",
+        "username ",
+        "password  x ",
+        "char ",
+        "serverType 0",
+        "attackAuto 2",
+        "attackAuto_onlyWhenSafe 0",
+        "attackDistanceAuto 1",
+        "runFromTarget 0",
+        "attackCanSnipe 1",
+        "lockMap ",
+        "itemsTakeAuto 0",
+        "partyAuto 1",
+        "itemsTakeAuto_party 0",
+        "attackAuto_party 1",
+        "# follow 0",
+        "follow 0",
+        "followTarget x y",
+        "followEmotion 1",
+        "followFaceDirection 0",
+        "followSitAuto 1",
+        "adminPassword pw",
+        "",
+        "sellAuto 0",
+        "sellAuto_npc izlude 1 2",
+        "storageAuto 1",
+        "storageAuto_npc ",
+        "storageAuto_npc_type 1",
+    };
+    QTest::newRow("usual order") << usualDocument() << written;
+    QTest::newRow("longer keys first") << reversed(usualDocument()) << reversed(written);
+}
+
+void TestSettingsMap::writeWholeDocument() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, expected);
+
+    const std::vector<SettingState> states{
+        textState("Loki"),       indexState(2),     textState(""),
+        textState(" x "),        indexState(-1),    indexState(0),
+        indexState(2),           checkState(false), checkState(true),
+        checkState(false),       checkState(true),  textState(""),
+        indexState(0),           checkState(false), checkState(false),
+        indexState(1),           checkState(false), textState("x y"),
+        checkState(true),        checkState(false), checkState(true),
+        textState("pw"),         checkState(false), textState("izlude 1 2"),
+        checkState(true),        textState(""),     checkState(false),
+    };
+    ConfigLines doc(lines);
+    writeSettings(doc, states);
+    QCOMPARE(doc.lines(), expected);
+}
+
+void TestSettingsMap::writeLeavesUnsetAndMissingKeys() {
+    // Radio groups without a checked button keep their lines; keys the
+    // document lacks gain no line; key-only lines gain a blank and the value.
+    ConfigLines doc(QStringList{"attackAuto 7", "itemsTakeAuto", "attackAuto_party -1", "server",
+                                "partyAuto 0", "# lockMap x"});
+    std::vector<SettingState> states(kSettingCount);
+    states[rowOf("server")] = indexState(1);
+    states[rowOf("partyAuto")] = checkState(true);
+    states[rowOf("lockMap")] = textState("prontera");
+    writeSettings(doc, states);
+    QCOMPARE(doc.lines(), (QStringList{"attackAuto 7", "itemsTakeAuto", "attackAuto_party -1",
+                                       "server 1", "partyAuto 2", "# lockMap x"}));
+}
+
+void TestSettingsMap::unchangedRoundTrip() {
+    ConfigLines doc(usualDocument());
+    const std::vector<std::optional<SettingState>> read = readSettings(doc);
+    std::vector<SettingState> states;
+    for (const auto& s : read)
+        states.push_back(s.value_or(SettingState()));
+    writeSettings(doc, states);
+    QCOMPARE(doc.lines(), usualDocument());
+}
+
+QTEST_GUILESS_MAIN(TestSettingsMap)
+#include "test_settingsmap.moc"
