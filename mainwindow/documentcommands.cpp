@@ -69,11 +69,12 @@ bool TForm1::configFileExists() {
 
 void TForm1::N2Click() {
     runCommand([this] {
-        m_openDialog->setDirectory(BaseDir + QLatin1String("control"));
-        m_openDialog->selectFile(m_documentFileName);
-        if (runModal(*m_openDialog) != QDialog::Accepted || m_openDialog->selectedFiles().isEmpty())
+        QFileDialog* dialog = OpenDialog1();
+        dialog->setDirectory(BaseDir + QLatin1String("control"));
+        dialog->selectFile(m_documentFileName);
+        if (runModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return;
-        const QString path = m_openDialog->selectedFiles().constFirst();
+        const QString path = dialog->selectedFiles().constFirst();
         showDocument(loadDocument(path), path);
     });
 }
@@ -91,10 +92,11 @@ void TForm1::N3Click() {
 
 void TForm1::N6Click() {
     runCommand([this] {
-        m_saveDialog->setDirectory(BaseDir + QLatin1String("control"));
-        if (runModal(*m_saveDialog) != QDialog::Accepted || m_saveDialog->selectedFiles().isEmpty())
+        QFileDialog* dialog = SaveDialog1();
+        dialog->setDirectory(BaseDir + QLatin1String("control"));
+        if (runModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return;
-        QString path = m_saveDialog->selectedFiles().constFirst();
+        QString path = dialog->selectedFiles().constFirst();
         if (QFileInfo(path).suffix().isEmpty())
             path += QLatin1String(".txt");
         m_configLines = saveDocument(m_configLines, path);

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTabBar>
 #include <limits>
 
 // The pictures live in the GUI library, which is static: its resources must
@@ -38,7 +39,6 @@ TForm1::TForm1(const QString& programDir, QWidget* parent)
     initResources();
     m_ui->setupUi(this);
     setUpWindow();
-    setUpDialogs();
     connectCommands();
     FormCreate(programDir);
 }
@@ -93,8 +93,12 @@ void TForm1::setUpWindow() {
     addRevealAction(m_ui->Edit4, QStringLiteral("Edit4Reveal"));
     addRevealAction(m_ui->EAdmin, QStringLiteral("EAdminReveal"));
     m_ui->PageControl1->setCurrentIndex(0);
-    // Four tab captions share the narrow window without scroll arrows.
-    m_ui->PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
+    // Four tab captions share the narrow window without scroll arrows. The
+    // style sheet is set on the tab bar alone: set on the tab widget it would
+    // put every control of every page under the style-sheet style, which
+    // costs start-up time and memory and changes nothing they show.
+    m_ui->PageControl1->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     for (QPlainTextEdit* memo : {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE})
         memo->setTabStopDistance(4 * memo->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
 
@@ -123,25 +127,33 @@ void TForm1::addRevealAction(QLineEdit* field, const QString& name) {
     });
 }
 
-void TForm1::setUpDialogs() {
-    const QString filter = QStringLiteral("*.txt (*.txt)");
-    m_openDialog = std::make_unique<QFileDialog>(this);
-    m_openDialog->setObjectName(QStringLiteral("OpenDialog1"));
-    m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    m_openDialog->setFileMode(QFileDialog::ExistingFile);
-    m_openDialog->setNameFilter(filter);
-    m_openDialog->setDefaultSuffix(QStringLiteral("txt"));
-    hidePlacesBar(*m_openDialog);
+QFileDialog* TForm1::OpenDialog1() const {
+    if (!m_openDialog) {
+        // Made on demand; a child of the window like every other dialog.
+        m_openDialog = std::make_unique<QFileDialog>(const_cast<TForm1*>(this));
+        m_openDialog->setObjectName(QStringLiteral("OpenDialog1"));
+        m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        m_openDialog->setFileMode(QFileDialog::ExistingFile);
+        m_openDialog->setNameFilter(QStringLiteral("*.txt (*.txt)"));
+        m_openDialog->setDefaultSuffix(QStringLiteral("txt"));
+        hidePlacesBar(*m_openDialog);
+    }
+    return m_openDialog.get();
+}
 
-    m_saveDialog = std::make_unique<QFileDialog>(this);
-    m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
-    m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    m_saveDialog->setFileMode(QFileDialog::AnyFile);
-    m_saveDialog->setNameFilter(filter);
-    m_saveDialog->setDefaultSuffix(QStringLiteral("txt"));
-    // Saving over an existing file is what the player asked for.
-    m_saveDialog->setOption(QFileDialog::DontConfirmOverwrite, true);
-    hidePlacesBar(*m_saveDialog);
+QFileDialog* TForm1::SaveDialog1() const {
+    if (!m_saveDialog) {
+        m_saveDialog = std::make_unique<QFileDialog>(const_cast<TForm1*>(this));
+        m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
+        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog->setFileMode(QFileDialog::AnyFile);
+        m_saveDialog->setNameFilter(QStringLiteral("*.txt (*.txt)"));
+        m_saveDialog->setDefaultSuffix(QStringLiteral("txt"));
+        // Saving over an existing file is what the player asked for.
+        m_saveDialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+        hidePlacesBar(*m_saveDialog);
+    }
+    return m_saveDialog.get();
 }
 
 void TForm1::connectCommands() {

@@ -46,8 +46,11 @@ public:
         std::function<bool(const QString& program, const QStringList& args, const QString& dir)>;
     void setLauncher(Launcher launcher) { m_launch = std::move(launcher); }
 
-    QFileDialog* OpenDialog1() const { return m_openDialog.get(); }
-    QFileDialog* SaveDialog1() const { return m_saveDialog.get(); }
+    // The open and save dialogs. Each is made on first use: building a file
+    // dialog (its folder model, icons and watcher) is the largest part of the
+    // window's start-up, and most sessions never open one.
+    QFileDialog* OpenDialog1() const;
+    QFileDialog* SaveDialog1() const;
 
     // Settings <-> controls. Reading takes every value first, so an invalid
     // value stops before any control changes.
@@ -78,7 +81,6 @@ private:
     void FormCreate(const QString& programDir);
     void FormClose();
     void setUpWindow();
-    void setUpDialogs();
     void addRevealAction(QLineEdit* field, const QString& name);
     void connectCommands();
 
@@ -96,8 +98,8 @@ private:
     void setCaptionFor(const QString& path);
 
     std::unique_ptr<Ui::TForm1> m_ui;
-    std::unique_ptr<QFileDialog> m_openDialog;
-    std::unique_ptr<QFileDialog> m_saveDialog;
+    mutable std::unique_ptr<QFileDialog> m_openDialog;
+    mutable std::unique_ptr<QFileDialog> m_saveDialog;
     ConfigLines m_configLines;
     QStringList m_serverListLines;
     QString m_documentFileName;

@@ -1,0 +1,7 @@
+// The editor's own start-up: the very entry point of the program, run from a
+// copy of this executable placed in a bot folder (the program takes its own
+// folder as the bot folder). The watcher in shownreport.cpp ends it once the
+// main window is shown.
+#include "app/startup.h"
+
+int main(int argc, char** argv) { return runLumset(argc, argv); }
