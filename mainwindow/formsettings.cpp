@@ -116,16 +116,45 @@ std::vector<SettingState> TForm1::settingStates() const {
 
 QString TForm1::memoText(const QPlainTextEdit* memo) {
     // The raw text keeps every character as typed (the plain-text view would
-    // turn no-break spaces into blanks); only paragraph ends become breaks.
+    // turn no-break spaces into blanks); paragraph ends and the line
+    // separators setMemoText uses both end a line.
     QString text = memo->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
 }
 
 void TForm1::setMemoText(QPlainTextEdit* memo, const QString& text) {
-    QString plain = text;
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // A text document pays for every paragraph it holds far more than for
+    // its characters, so the lines of one block share a paragraph, held
+    // apart by line separators; an empty line (the gap between two blocks)
+    // and every 64th line start a new paragraph, which keeps each one short
+    // to lay out. The memo shows the same lines either way.
+    constexpr int kLinesPerParagraph = 64;
+    QString plain;
+    plain.reserve(text.size());
+    qsizetype start = 0;
+    int linesInParagraph = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        qsizetype lineEnd = end;
+        if (lineEnd > start && text.at(lineEnd - 1) == QLatin1Char('\r'))
+            --lineEnd;
+        plain += QStringView(text).sliced(start, lineEnd - start);
+        if (end < text.size()) {
+            ++linesInParagraph;
+            if (lineEnd == start || linesInParagraph == kLinesPerParagraph) {
+                plain += QLatin1Char('\n');
+                linesInParagraph = 0;
+            } else {
+                plain += QChar(QChar::LineSeparator);
+            }
+        }
+        start = end + 1;
+    }
     memo->setPlainText(plain);
 }
 
@@ -136,7 +165,8 @@ void TForm1::appendMemoText(QPlainTextEdit* memo, const QString& text) {
     cursor.movePosition(QTextCursor::End);
     // A memo the user left without a final break gets one, so the appended
     // lines start on a line of their own.
-    if (!cursor.atStart() && !cursor.block().text().isEmpty())
+    const QString lastParagraph = cursor.block().text();
+    if (!lastParagraph.isEmpty() && !lastParagraph.endsWith(QChar(QChar::LineSeparator)))
         plain.prepend(QLatin1Char('\n'));
     cursor.insertText(plain);
 }

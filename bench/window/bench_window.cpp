@@ -302,8 +302,8 @@ int Bench::run() {
                  {"controls: applySettingStates", applyNs},
                  {"memos: setMemoText x3", setMemoNs},
                  {"events after the load: layout, paint", eventsNs}});
-    // The least any memo built on QTextDocument pays: the same texts put into
-    // plain documents that have no widget, layout or cursor of a view.
+    // For comparison: the same texts with one paragraph per line, the plain
+    // way of filling a text document, into documents without any view.
     QTextDocument bareSkills;
     QTextDocument bareBuy;
     QTextDocument bareStore;
@@ -312,13 +312,12 @@ int Bench::run() {
         bareBuy.setPlainText(loaded.trade.buy);
         bareStore.setPlainText(loaded.trade.store);
     });
-    std::printf("  for comparison: the memo texts into 3 bare QTextDocuments %6.2f ms, so a\n"
-                "  window whose memos are text documents cannot load in under %.2f x core\n",
-                ms(bareNs), double(coreLoadBest + bareNs) / double(coreLoadBest));
+    std::printf("  for comparison: one paragraph per line into 3 bare QTextDocuments %6.2f ms\n",
+                ms(bareNs));
     std::printf("  memo sizes: skills %lld, buy %lld, store %lld lines\n\n",
-                (long long)ui->MSkills->document()->blockCount(),
-                (long long)ui->MBUY->document()->blockCount(),
-                (long long)ui->MSTORE->document()->blockCount());
+                (long long)loaded.skills.count(QLatin1Char('\n')),
+                (long long)loaded.trade.buy.count(QLatin1Char('\n')),
+                (long long)loaded.trade.store.count(QLatin1Char('\n')));
 
     // ---- save --------------------------------------------------------------
     // The core saves what the window holds, so both write the same file.

@@ -13,9 +13,7 @@
 // not show, comment lines (many of them Cyrillic) and blocks, as a
 // configuration that grew over years of use looks. A fixed seed gives the same
 // text on every run.
-//
-// The text follows the document benchmark's generator (bench/core), so the
-// window benchmark and the document benchmark time the same kind of file.
+
 class ConfigGenerator {
 public:
     ConfigGenerator(qsizetype lines, unsigned seed) : m_target(lines), m_rng(seed) {}
