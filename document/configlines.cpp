@@ -10,7 +10,9 @@
 
 namespace {
 
-bool isBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+bool isBreak(QChar c) {
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
 
 bool hasBreak(const QString& s) {
     for (const QChar c : s) {
@@ -116,7 +118,9 @@ QStringList ConfigLines::splitLines(QStringView text) {
     return lines;
 }
 
-void ConfigLines::setText(QStringView text) { m_lines = splitLines(text); }
+void ConfigLines::setText(QStringView text) {
+    m_lines = splitLines(text);
+}
 
 void ConfigLines::normalizeLineBreaks() {
     // Only lines that carry breaks are split, so a document read from a file
@@ -158,7 +162,8 @@ QByteArray ConfigLines::readFileBytes(const QString& path) {
 ConfigLines ConfigLines::decode(const QByteArray& bytes, const QString& path) {
     const bool bom = textcodec::startsWithBom(bytes);
     const qsizetype skip = bom ? 3 : 0;
-    const qsizetype bad = textcodec::firstInvalidUtf8(bytes.constData() + skip, bytes.size() - skip);
+    const qsizetype bad =
+        textcodec::firstInvalidUtf8(bytes.constData() + skip, bytes.size() - skip);
     if (bad >= 0) {
         throw LumsetError::cannotOpen(
             QFileInfo(path).absoluteFilePath(),
@@ -190,9 +195,13 @@ QByteArray ConfigLines::encode() const {
     return bytes;
 }
 
-void ConfigLines::loadFromFile(const QString& path) { *this = decode(readFileBytes(path), path); }
+void ConfigLines::loadFromFile(const QString& path) {
+    *this = decode(readFileBytes(path), path);
+}
 
-void ConfigLines::saveToFile(const QString& path) const { writeFileAtomically(path, encode()); }
+void ConfigLines::saveToFile(const QString& path) const {
+    writeFileAtomically(path, encode());
+}
 
 void ConfigLines::writeFileAtomically(const QString& path, const QByteArray& bytes) {
     const QString shownPath = QFileInfo(path).absoluteFilePath();

@@ -41,7 +41,8 @@ void applyState(const QWidget* window, const SettingMapping& row, const SettingS
     switch (row.coding) {
     case Coding::ChoiceByText: {
         auto* list = control<QComboBox>(window, row.control);
-        list->setCurrentIndex(list->findText(state.text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        list->setCurrentIndex(
+            list->findText(state.text, Qt::MatchExactly | Qt::MatchCaseSensitive));
         break;
     }
     case Coding::Index: {
@@ -95,9 +96,13 @@ SettingState readState(const QWidget* window, const SettingMapping& row) {
 
 } // namespace
 
-void TForm1::ConfigToForm(ConfigLines& lines) { applySettingStates(readSettings(lines)); }
+void TForm1::ConfigToForm(ConfigLines& lines) {
+    applySettingStates(readSettings(lines));
+}
 
-void TForm1::FormToConfig(ConfigLines& lines) const { writeSettings(lines, settingStates()); }
+void TForm1::FormToConfig(ConfigLines& lines) const {
+    writeSettings(lines, settingStates());
+}
 
 void TForm1::applySettingStates(const std::vector<std::optional<SettingState>>& states) {
     for (std::size_t row = 0; row < kSettingMappings.size(); ++row) {

@@ -9,9 +9,9 @@ bool startDetachedProgram(const QString& program, const QStringList& args, const
 
 QString openTextFile(const QString& path, const QString& workingDir,
                      const ProgramLauncher& launch) {
-    static const char* const kCandidates[] = {
-        "xdg-open", "gnome-text-editor", "gedit",  "kate",  "kwrite",
-        "mousepad", "xed",               "pluma",  "featherpad", "leafpad", "geany"};
+    static const char* const kCandidates[] = {"xdg-open",   "gnome-text-editor", "gedit", "kate",
+                                              "kwrite",     "mousepad",          "xed",   "pluma",
+                                              "featherpad", "leafpad",           "geany"};
     for (const char* name : kCandidates) {
         const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (program.isEmpty())

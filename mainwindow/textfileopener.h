@@ -14,5 +14,4 @@ bool startDetachedProgram(const QString& program, const QStringList& args, const
 // editor found on the system. The path is always one argument, so blanks and
 // shell characters in it are harmless. Nothing is reported when no program can
 // be started. Returns the program that was started, or an empty text.
-QString openTextFile(const QString& path, const QString& workingDir,
-                     const ProgramLauncher& launch);
+QString openTextFile(const QString& path, const QString& workingDir, const ProgramLauncher& launch);

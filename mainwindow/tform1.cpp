@@ -17,7 +17,9 @@
 
 // The pictures live in the GUI library, which is static: its resources must
 // be registered by hand or the linker drops them.
-static void initResources() { Q_INIT_RESOURCE(lumset); }
+static void initResources() {
+    Q_INIT_RESOURCE(lumset);
+}
 
 namespace {
 
@@ -83,8 +85,7 @@ void TForm1::setUpWindow() {
     font.setStretch(92);
     setFont(font);
 
-    for (QComboBox* list : {m_ui->CBMasterServ, m_ui->CBServName, m_ui->CBCharNr,
-                            m_ui->CBServType})
+    for (QComboBox* list : {m_ui->CBMasterServ, m_ui->CBServName, m_ui->CBCharNr, m_ui->CBServType})
         list->setCurrentIndex(-1);
     // Values of any length pass through the edit fields unchanged.
     for (QLineEdit* field : {m_ui->Edit1, m_ui->Edit3, m_ui->Edit4, m_ui->EAdmin, m_ui->EMap,
@@ -166,7 +167,9 @@ void TForm1::connectCommands() {
     connect(m_ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
 }
 
-int TForm1::runModal(QDialog& dialog) { return m_runModal(dialog); }
+int TForm1::runModal(QDialog& dialog) {
+    return m_runModal(dialog);
+}
 
 void TForm1::showError(const QString& message) {
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kAppTitle), errorBoxText(message),
@@ -185,7 +188,9 @@ void TForm1::runCommand(const std::function<void()>& command) {
     }
 }
 
-void TForm1::Button6Click() { appendMemoText(m_ui->MSTORE, emptyGetRequest()); }
+void TForm1::Button6Click() {
+    appendMemoText(m_ui->MSTORE, emptyGetRequest());
+}
 
 void TForm1::Button2Click() {
     openTextFile(BaseDir + QLatin1String(kItemsControlRelPath), BaseDir, m_launch);

@@ -111,7 +111,9 @@ const char* const kChatReplies[] = {
 };
 // clang-format on
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 } // namespace
 
@@ -134,8 +136,10 @@ QString ConfigGenerator::value() {
     case 2:
         return QString::number(between(0, 99)) + QLatin1Char('.') + QString::number(below(10));
     case 3:
-        return QStringLiteral("%1 %2 %3").arg(utf8(pick(kMaps))).arg(between(20, 380)).arg(
-            between(20, 380));
+        return QStringLiteral("%1 %2 %3")
+            .arg(utf8(pick(kMaps)))
+            .arg(between(20, 380))
+            .arg(between(20, 380));
     case 4:
     case 5:
     case 6: {
@@ -186,8 +190,8 @@ void ConfigGenerator::filler(qsizetype count, const Section& s) {
         } else if (roll < 36 && s.blockHead && left >= 7) {
             otherBlock(s.blockHead);
         } else {
-            QString key = utf8(s.stems[std::size_t(below(int(s.stems.size())))]) +
-                          utf8(pick(kWords));
+            QString key =
+                utf8(s.stems[std::size_t(below(int(s.stems.size())))]) + utf8(pick(kWords));
             if (chance(50))
                 key += QString::number(++m_serial);
             add(key + QLatin1Char(' ') + value());

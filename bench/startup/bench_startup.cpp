@@ -53,7 +53,9 @@ double nowMs() {
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
-std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string local(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 // The probes' environment: this process's own, with the platform plugin that
 // needs no display unless the caller chose one.
@@ -93,7 +95,8 @@ Sample runProbe(const std::string& program, const std::vector<std::string>& env,
 
     pid_t pid = 0;
     const double start = nowMs();
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int spawned =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
@@ -145,8 +148,8 @@ Sample runProbe(const std::string& program, const std::vector<std::string>& env,
     long rssKb = 0;
     long cpuUs = 0;
     if (std::sscanf(received.c_str(),
-                    "shown hwm_kb=%ld rss_kb=%ld anon_kb=%ld file_kb=%ld cpu_us=%ld",
-                    &sample.hwmKb, &rssKb, &sample.anonKb, &sample.fileKb, &cpuUs) != 5 ||
+                    "shown hwm_kb=%ld rss_kb=%ld anon_kb=%ld file_kb=%ld cpu_us=%ld", &sample.hwmKb,
+                    &rssKb, &sample.anonKb, &sample.fileKb, &cpuUs) != 5 ||
         sample.hwmKb <= 0)
         throw broken("unexpected report: " + received);
     sample.cpuMs = double(cpuUs) / 1000.0;

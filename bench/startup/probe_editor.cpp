@@ -4,4 +4,6 @@
 // main window is shown.
 #include "app/startup.h"
 
-int main(int argc, char** argv) { return runLumset(argc, argv); }
+int main(int argc, char** argv) {
+    return runLumset(argc, argv);
+}

@@ -48,7 +48,9 @@ struct Failure {
     QString message;
 };
 
-double ms(qint64 ns) { return double(ns) / 1e6; }
+double ms(qint64 ns) {
+    return double(ns) / 1e6;
+}
 
 // The fastest of `repetitions` runs of `step`: the figure least disturbed by
 // the rest of the machine.
@@ -63,7 +65,9 @@ qint64 bestOf(int repetitions, const std::function<void()>& step) {
     return best;
 }
 
-qint64 once(const std::function<void()>& step) { return bestOf(1, step); }
+qint64 once(const std::function<void()>& step) {
+    return bestOf(1, step);
+}
 
 long memoryKb(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -162,8 +166,8 @@ void Bench::prepareBotFolder() {
         writeBytes(m_botDir + QLatin1Char('/') + QLatin1String(file),
                    fileBytes(sample + QLatin1String(file)));
 
-    std::printf("configuration: %lld lines, %.2f MB UTF-8 with CR LF\n",
-                (long long)text.size(), double(bytes.size()) / (1024.0 * 1024.0));
+    std::printf("configuration: %lld lines, %.2f MB UTF-8 with CR LF\n", (long long)text.size(),
+                double(bytes.size()) / (1024.0 * 1024.0));
     std::printf("block areas: %lld lines (%.1f%%): %d skill blocks, %d buy blocks, %d get "
                 "requests\n",
                 (long long)generator.areaLines(),
@@ -326,11 +330,11 @@ int Bench::run() {
     state.skills = TForm1::memoText(ui->MSkills);
     state.buy = TForm1::memoText(ui->MBUY);
     state.store = TForm1::memoText(ui->MSTORE);
-    std::printf("memo texts read back as loaded: %s\n",
-                state.skills == loaded.skills && state.buy == loaded.trade.buy &&
-                        state.store == loaded.trade.store
-                    ? "yes"
-                    : "no");
+    std::printf("memo texts read back as loaded: %s\n", state.skills == loaded.skills &&
+                                                                state.buy == loaded.trade.buy &&
+                                                                state.store == loaded.trade.store
+                                                            ? "yes"
+                                                            : "no");
 
     qint64 windowSaveBest = std::numeric_limits<qint64>::max();
     qint64 coreSaveBest = std::numeric_limits<qint64>::max();

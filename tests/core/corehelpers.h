@@ -12,8 +12,7 @@ namespace testing {
 
 // The message of the LumsetError that `f` raises, or a null string when it
 // returns normally. Any other exception escapes and fails the test.
-template <typename F>
-QString errorOf(F&& f) {
+template <typename F> QString errorOf(F&& f) {
     try {
         std::forward<F>(f)();
     } catch (const LumsetError& e) {

@@ -45,70 +45,73 @@ const QString kCommentY = QString::fromUtf8("##### Зелье Y #####");
 // Both areas as the bot's file holds them, line numbers as in the comments.
 QStringList bothAreas() {
     return {
-        "######## Block options ########", //  0 anchor
-        "# first kept line",               //  1
-        "# second kept line",              //  2
-        kCommentA,                         //  3
-        "attackSkillSlot A {",             //  4
-        "\tlvl 10",                        //  5
-        "}",                               //  6
-        "",                                //  7
-        "useSelf_skill_smartHeal 1",       //  8 kept
-        "",                                //  9
-        "##### B #####",                   // 10
-        "useSelf_skill B {",               // 11
-        "\tlvl 5",                         // 12
-        "}",                               // 13
-        "autoSwitch_default_rightHand Knife", // 14 end
-        "autoSwitch_default_leftHand",     // 15
-        "autoSwitch_default_arrow",        // 16
-        "",                                // 17
-        "# other settings",                // 18
-        "dealAuto 1",                      // 19
+        "######## Block options ########",        //  0 anchor
+        "# first kept line",                      //  1
+        "# second kept line",                     //  2
+        kCommentA,                                //  3
+        "attackSkillSlot A {",                    //  4
+        "\tlvl 10",                               //  5
+        "}",                                      //  6
+        "",                                       //  7
+        "useSelf_skill_smartHeal 1",              //  8 kept
+        "",                                       //  9
+        "##### B #####",                          // 10
+        "useSelf_skill B {",                      // 11
+        "\tlvl 5",                                // 12
+        "}",                                      // 13
+        "autoSwitch_default_rightHand Knife",     // 14 end
+        "autoSwitch_default_leftHand",            // 15
+        "autoSwitch_default_arrow",               // 16
+        "",                                       // 17
+        "# other settings",                       // 18
+        "dealAuto 1",                             // 19
         "######## Autostorage/autosell ########", // 20 anchor
-        "",                                // 21
-        "##### X #####",                   // 22
-        "buyAuto X {",                     // 23
-        "\tnpc prontera 1 2",              // 24
-        "\tstandpoint ",                   // 25
-        "\tdistance 5",                    // 26
-        "\tminAmount 2",                   // 27
-        "\tmaxAmount 3",                   // 28
-        "}",                               // 29
-        "sellAuto 1",                      // 30 end
-        "sellAuto_npc prontera 10 20",     // 31
-        "sellAuto_distanceFromNPC 5",      // 32
-        "storageAuto 1",                   // 33
-        "storageAuto_npc geffen 30 40",    // 34
-        "storageAuto_npc_type 2",          // 35
-        "storageAuto_distanceFromNPC 5",   // 36
-        "storageAuto_keepOpen 0",          // 37
-        "storageAuto_password",            // 38
-        "# relog below",                   // 39
-        "relogAfterStorage 1",             // 40 anchor
-        kCommentY,                         // 41
-        "getAuto Y {",                     // 42
-        "\tminAmount 2",                   // 43
-        "\tmaxAmount 3",                   // 44
-        "\tpassive",                       // 45
-        "}",                               // 46
-        "",                                // 47
-        "######## Items ########",         // 48 end
-        "items_end 1",                     // 49
+        "",                                       // 21
+        "##### X #####",                          // 22
+        "buyAuto X {",                            // 23
+        "\tnpc prontera 1 2",                     // 24
+        "\tstandpoint ",                          // 25
+        "\tdistance 5",                           // 26
+        "\tminAmount 2",                          // 27
+        "\tmaxAmount 3",                          // 28
+        "}",                                      // 29
+        "sellAuto 1",                             // 30 end
+        "sellAuto_npc prontera 10 20",            // 31
+        "sellAuto_distanceFromNPC 5",             // 32
+        "storageAuto 1",                          // 33
+        "storageAuto_npc geffen 30 40",           // 34
+        "storageAuto_npc_type 2",                 // 35
+        "storageAuto_distanceFromNPC 5",          // 36
+        "storageAuto_keepOpen 0",                 // 37
+        "storageAuto_password",                   // 38
+        "# relog below",                          // 39
+        "relogAfterStorage 1",                    // 40 anchor
+        kCommentY,                                // 41
+        "getAuto Y {",                            // 42
+        "\tminAmount 2",                          // 43
+        "\tmaxAmount 3",                          // 44
+        "\tpassive",                              // 45
+        "}",                                      // 46
+        "",                                       // 47
+        "######## Items ########",                // 48 end
+        "items_end 1",                            // 49
     };
 }
 
 QStringList bothAreasSaved() {
     const QStringList in = bothAreas();
     QStringList out = in.mid(0, 3);
-    out << "" << "";
-    out << in.mid(3, 5) << in.mid(10, 4) << "";  // the skill memo
+    out << ""
+        << "";
+    out << in.mid(3, 5) << in.mid(10, 4) << ""; // the skill memo
     out << "" << in.at(8) << in.mid(14, 7);
-    out << "" << "";
-    out << in.mid(22, 8) << "";                   // the buy memo
+    out << ""
+        << "";
+    out << in.mid(22, 8) << ""; // the buy memo
     out << "" << in.mid(30, 11);
-    out << "" << "";
-    out << in.mid(41, 6) << "";                   // the storage memo
+    out << ""
+        << "";
+    out << in.mid(41, 6) << ""; // the storage memo
     out << "" << in.mid(48);
     return out;
 }
@@ -171,25 +174,40 @@ void TestBlockSections::skillMemo_data() {
         << QStringList{"x", "attackSkillSlot A {", "} ", "\tlvl 1", "}", "after"}
         << memo({"attackSkillSlot A {", "} ", "\tlvl 1", "}", ""});
     QTest::newRow("all four kinds in document order")
-        << QStringList{"x", "partySkill P {", "}", "attackComboSlot C {", "}", "##### U #####",
-                       "useSelf_skill U {", "}", "attackSkillSlot S {", "}"}
+        << QStringList{"x",
+                       "partySkill P {",
+                       "}",
+                       "attackComboSlot C {",
+                       "}",
+                       "##### U #####",
+                       "useSelf_skill U {",
+                       "}",
+                       "attackSkillSlot S {",
+                       "}"}
         << memo({"partySkill P {", "}", "", "attackComboSlot C {", "}", "", "##### U #####",
                  "useSelf_skill U {", "}", "", "attackSkillSlot S {", "}", ""});
-    QTest::newRow("prefixes without their blank")
-        << QStringList{"x", "attackSkillSlot_x 1", "useSelf_skill_smartHeal 1",
-                       "partySkillX {", "attackComboSlot", "}"}
-        << QString();
+    QTest::newRow("prefixes without their blank") << QStringList{"x",
+                                                                 "attackSkillSlot_x 1",
+                                                                 "useSelf_skill_smartHeal 1",
+                                                                 "partySkillX {",
+                                                                 "attackComboSlot",
+                                                                 "}"}
+                                                  << QString();
     QTest::newRow("comment line needs five signs and a blank")
         << QStringList{"###### six", "partySkill A {", "}", "#####B", "partySkill B {", "}",
-                       "##### ", "partySkill C {", "}"}
-        << memo({"partySkill A {", "}", "", "partySkill B {", "}", "", "##### ",
-                 "partySkill C {", "}", ""});
+                       "##### ",     "partySkill C {", "}"}
+        << memo({"partySkill A {", "}", "", "partySkill B {", "}", "", "##### ", "partySkill C {",
+                 "}", ""});
     QTest::newRow("skill line inside a block starts its own copy")
         << QStringList{"x", "attackSkillSlot A {", "useSelf_skill B", "}"}
         << memo({"attackSkillSlot A {", "useSelf_skill B", "}", "", "useSelf_skill B", "}", ""});
     QTest::newRow("blocks anywhere, anchors or not")
-        << QStringList{"x", "useSelf_skill A {", "}", "######## Block options ########",
-                       "partySkill B {", "}"}
+        << QStringList{"x",
+                       "useSelf_skill A {",
+                       "}",
+                       "######## Block options ########",
+                       "partySkill B {",
+                       "}"}
         << memo({"useSelf_skill A {", "}", "", "partySkill B {", "}", ""});
 }
 
@@ -207,8 +225,8 @@ void TestBlockSections::tradeMemo_data() {
     QTest::addColumn<QString>("buy");
     QTest::addColumn<QString>("store");
 
-    const QStringList buyBody{"\tnpc a 1 2", "\tstandpoint ", "\tdistance 5", "\tminAmount 2",
-                              "\tmaxAmount 3", "}"};
+    const QStringList buyBody{"\tnpc a 1 2",   "\tstandpoint ", "\tdistance 5",
+                              "\tminAmount 2", "\tmaxAmount 3", "}"};
     const QStringList getBody{"\tminAmount 2", "\tmaxAmount 3", "\tpassive", "}"};
 
     QTest::newRow("empty document") << QStringList() << QString() << QString();
@@ -221,12 +239,12 @@ void TestBlockSections::tradeMemo_data() {
             QStringList{"##### B1 #####", "buyAuto B1 {"} + buyBody +
             QStringList{"###### not a comment", "getAuto G2 {"} + getBody)
         << memo(QStringList{"##### B1 #####", "buyAuto B1 {"} + buyBody + QStringList{""})
-        << memo(QStringList{"##### G1 #####", "getAuto G1 {"} + getBody + QStringList{"",
-                "getAuto G2 {"} + getBody + QStringList{""});
+        << memo(QStringList{"##### G1 #####", "getAuto G1 {"} + getBody +
+                QStringList{"", "getAuto G2 {"} + getBody + QStringList{""});
     // The fixed line count wins over where the "}" stands.
     QTest::newRow("short get request takes the next line")
-        << QStringList{"x", "getAuto A {", "\tpassive", "}", "next", "more", "end"}
-        << QString() << memo({"getAuto A {", "\tpassive", "}", "next", "more", ""});
+        << QStringList{"x", "getAuto A {", "\tpassive", "}", "next", "more", "end"} << QString()
+        << memo({"getAuto A {", "\tpassive", "}", "next", "more", ""});
 }
 
 void TestBlockSections::tradeMemo() {
@@ -253,8 +271,8 @@ void TestBlockSections::storeSkills_data() {
 
     QTest::newRow("area replaced")
         << QStringList{"top", anchor, "k1", "k2", "old 1", "old 2", end, "tail"} << m
-        << QStringList{"top", anchor, "k1", "k2", "", "", "partySkill P {", "}", "", "", end,
-                       "tail"};
+        << QStringList{"top", anchor, "k1", "k2", "",    "", "partySkill P {",
+                       "}",   "",     "",   end,  "tail"};
     QTest::newRow("end right after the kept lines")
         << QStringList{anchor, "k1", "k2", end} << m
         << QStringList{anchor, "k1", "k2", "", "", "partySkill P {", "}", "", "", end};
@@ -266,8 +284,7 @@ void TestBlockSections::storeSkills_data() {
         << QStringList{anchor, heal, "k2", "", "", "partySkill P {", "}", "", "", end};
     QTest::newRow("first smart heal of the area kept, second deleted")
         << QStringList{anchor, "k1", "k2", "a", heal, "b", "useSelf_skill_smartHeal 2", "c", end}
-        << m
-        << QStringList{anchor, "k1", "k2", "", "", "partySkill P {", "}", "", "", heal, end};
+        << m << QStringList{anchor, "k1", "k2", "", "", "partySkill P {", "}", "", "", heal, end};
     QTest::newRow("smart heal first in the area")
         << QStringList{anchor, "k1", "k2", heal, "a", end} << m
         << QStringList{anchor, "k1", "k2", "", "", "partySkill P {", "}", "", "", heal, end};
@@ -276,11 +293,10 @@ void TestBlockSections::storeSkills_data() {
         << QStringList{anchor, "k1", "k2", "", "", "partySkill P {", "}", "", "", end, heal};
     QTest::newRow("only the first anchor")
         << QStringList{anchor, "k1", "k2", "a", end, anchor, "k1", "k2", "b", end} << m
-        << QStringList{anchor, "k1", "k2", "", "", "partySkill P {", "}", "", "", end, anchor,
-                       "k1", "k2", "b", end};
-    QTest::newRow("no anchor: unchanged")
-        << QStringList{"a", "attackSkillSlot A {", "}", end} << m
-        << QStringList{"a", "attackSkillSlot A {", "}", end};
+        << QStringList{anchor, "k1", "k2", "",  "", "partySkill P {", "}", "", "", end,
+                       anchor, "k1", "k2", "b", end};
+    QTest::newRow("no anchor: unchanged") << QStringList{"a", "attackSkillSlot A {", "}", end} << m
+                                          << QStringList{"a", "attackSkillSlot A {", "}", end};
     QTest::newRow("anchor must be the whole line")
         << QStringList{anchor + " ", "k1", "k2", "a", end} << m
         << QStringList{anchor + " ", "k1", "k2", "a", end};
@@ -308,22 +324,50 @@ void TestBlockSections::storeTrade_data() {
     const QString s = memo({"getAuto S {", "}", ""});
 
     QTest::newRow("both areas")
-        << QStringList{anchor, "old", "sellAuto 1", "x", "relogAfterStorage 1", "old",
-                       "######## next"}
+        << QStringList{anchor, "old",          "sellAuto 1", "x", "relogAfterStorage 1",
+                       "old",  "######## next"}
         << b << s
-        << QStringList{anchor, "", "", "buyAuto B {", "}", "", "", "sellAuto 1", "x",
-                       "relogAfterStorage 1", "", "", "getAuto S {", "}", "", "", "######## next"};
+        << QStringList{anchor,
+                       "",
+                       "",
+                       "buyAuto B {",
+                       "}",
+                       "",
+                       "",
+                       "sellAuto 1",
+                       "x",
+                       "relogAfterStorage 1",
+                       "",
+                       "",
+                       "getAuto S {",
+                       "}",
+                       "",
+                       "",
+                       "######## next"};
     QTest::newRow("ends that merely begin with the end text")
-        << QStringList{anchor, "old", "sellAuto_npc a", "relogAfterStorage_x 1", "old",
-                       "#######seven", "########"}
+        << QStringList{anchor, "old",          "sellAuto_npc a", "relogAfterStorage_x 1",
+                       "old",  "#######seven", "########"}
         << b << s
-        << QStringList{anchor, "", "", "buyAuto B {", "}", "", "", "sellAuto_npc a",
-                       "relogAfterStorage_x 1", "", "", "getAuto S {", "}", "", "", "########"};
+        << QStringList{anchor,
+                       "",
+                       "",
+                       "buyAuto B {",
+                       "}",
+                       "",
+                       "",
+                       "sellAuto_npc a",
+                       "relogAfterStorage_x 1",
+                       "",
+                       "",
+                       "getAuto S {",
+                       "}",
+                       "",
+                       "",
+                       "########"};
     QTest::newRow("empty memos")
         << QStringList{anchor, "sellAuto 1", "relogAfterStorage 1", "########"} << QString()
-        << QString()
-        << QStringList{anchor, "", "", "", "sellAuto 1", "relogAfterStorage 1", "", "", "",
-                       "########"};
+        << QString() << QStringList{anchor, "", "", "",        "sellAuto 1", "relogAfterStorage 1",
+                                    "",     "", "", "########"};
     QTest::newRow("storage area only")
         << QStringList{"sellAuto 1", "relogAfterStorage 1", "old", "########"} << b << s
         << QStringList{"sellAuto 1", "relogAfterStorage 1", "", "", "getAuto S {", "}", "", "",
@@ -350,17 +394,25 @@ void TestBlockSections::storeTrade() {
 
 void TestBlockSections::blockOutsideItsAreaIsSavedTwice() {
     const QStringList in{
-        "x",
-        "getAuto Early {", "\tminAmount 2", "\tmaxAmount 3", "\tpassive", "}",
-        "relogAfterStorage 1",
-        "########",
+        "x", "getAuto Early {",     "\tminAmount 2", "\tmaxAmount 3", "\tpassive",
+        "}", "relogAfterStorage 1", "########",
     };
     const QStringList out{
         "x",
-        "getAuto Early {", "\tminAmount 2", "\tmaxAmount 3", "\tpassive", "}",
+        "getAuto Early {",
+        "\tminAmount 2",
+        "\tmaxAmount 3",
+        "\tpassive",
+        "}",
         "relogAfterStorage 1",
-        "", "",
-        "getAuto Early {", "\tminAmount 2", "\tmaxAmount 3", "\tpassive", "}", "",
+        "",
+        "",
+        "getAuto Early {",
+        "\tminAmount 2",
+        "\tmaxAmount 3",
+        "\tpassive",
+        "}",
+        "",
         "",
         "########",
     };
@@ -392,11 +444,10 @@ void TestBlockSections::failureLeavesDocument_data() {
     QTest::newRow("skill anchor without end line, smart heal in the area")
         << QStringList{"x", skillAnchor, "k1", "k2", "a", "useSelf_skill_smartHeal 1", "b"}
         << "storeSkills" << 5;
-    QTest::newRow("skill anchor last line")
-        << QStringList{"x", skillAnchor} << "storeSkills" << 4;
+    QTest::newRow("skill anchor last line") << QStringList{"x", skillAnchor} << "storeSkills" << 4;
     QTest::newRow("skill end line only among the kept lines")
-        << QStringList{skillAnchor, "autoSwitch_default_rightHand 1", "k2", "a"}
-        << "storeSkills" << 3;
+        << QStringList{skillAnchor, "autoSwitch_default_rightHand 1", "k2", "a"} << "storeSkills"
+        << 3;
     QTest::newRow("buy anchor without end line")
         << QStringList{"x", tradeAnchor, "a", "relogAfterStorage 1", "########"} << "storeTrade"
         << 2;

@@ -76,25 +76,24 @@ void TestConfigLines::listOperations_data() {
     QTest::newRow("replace count") << abc << "replace" << 3 << abc << none << listError(3);
     QTest::newRow("replace negative") << abc << "replace" << -1 << abc << none << listError(-1);
 
-    QTest::newRow("insert front") << abc << "insert" << 0 << QStringList{"X", "a", "b", "c"}
-                                  << none << none;
-    QTest::newRow("insert middle") << abc << "insert" << 2 << QStringList{"a", "b", "X", "c"}
-                                   << none << none;
+    QTest::newRow("insert front") << abc << "insert" << 0 << QStringList{"X", "a", "b", "c"} << none
+                                  << none;
+    QTest::newRow("insert middle")
+        << abc << "insert" << 2 << QStringList{"a", "b", "X", "c"} << none << none;
     QTest::newRow("insert at count appends")
         << abc << "insert" << 3 << QStringList{"a", "b", "c", "X"} << none << none;
-    QTest::newRow("insert into empty") << QStringList() << "insert" << 0 << QStringList{"X"}
-                                       << none << none;
+    QTest::newRow("insert into empty")
+        << QStringList() << "insert" << 0 << QStringList{"X"} << none << none;
     QTest::newRow("insert past count") << abc << "insert" << 4 << abc << none << listError(4);
     QTest::newRow("insert negative") << abc << "insert" << -1 << abc << none << listError(-1);
 
     QTest::newRow("remove first") << abc << "removeAt" << 0 << QStringList{"b", "c"} << none
                                   << none;
-    QTest::newRow("remove last") << abc << "removeAt" << 2 << QStringList{"a", "b"} << none
-                                 << none;
+    QTest::newRow("remove last") << abc << "removeAt" << 2 << QStringList{"a", "b"} << none << none;
     QTest::newRow("remove count") << abc << "removeAt" << 3 << abc << none << listError(3);
     QTest::newRow("remove negative") << abc << "removeAt" << -1 << abc << none << listError(-1);
-    QTest::newRow("remove on empty") << QStringList() << "removeAt" << 0 << QStringList() << none
-                                     << listError(0);
+    QTest::newRow("remove on empty")
+        << QStringList() << "removeAt" << 0 << QStringList() << none << listError(0);
 
     QTest::newRow("append") << abc << "append" << 0 << QStringList{"a", "b", "c", "X"} << none
                             << none;
@@ -144,8 +143,7 @@ void TestConfigLines::splitting_data() {
     QTest::newRow("final empty line") << "a\r\n\r\n" << QStringList{"a", ""};
     QTest::newRow("only a break") << "\r\n" << QStringList{""};
     QTest::newRow("only a lone LF") << "\n" << QStringList{""};
-    QTest::newRow("CR LF, lone LF, lone CR")
-        << "a\r\nb\nc\rd" << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("CR LF, lone LF, lone CR") << "a\r\nb\nc\rd" << QStringList{"a", "b", "c", "d"};
     QTest::newRow("CR CR LF is two breaks") << "a\r\r\nb" << QStringList{"a", "", "b"};
     QTest::newRow("LF CR is two breaks") << "a\n\rb" << QStringList{"a", "", "b"};
     QTest::newRow("final lone CR") << "a\r" << QStringList{"a"};
@@ -190,17 +188,19 @@ void TestConfigLines::roundTrip_data() {
     QTest::newRow("final empty line stays")
         << QByteArray("a\n\n") << QByteArray("a\r\n\r\n") << QStringList{"a", ""};
     QTest::newRow("empty file") << QByteArray() << QByteArray() << QStringList();
-    QTest::newRow("blank lines only") << QByteArray("\n\n\n") << QByteArray("\r\n\r\n\r\n")
-                                      << QStringList{"", "", ""};
+    QTest::newRow("blank lines only")
+        << QByteArray("\n\n\n") << QByteArray("\r\n\r\n\r\n") << QStringList{"", "", ""};
     QTest::newRow("byte-order mark kept")
-        << QByteArray("\xEF\xBB\xBFmaster Chaos\nx") << QByteArray("\xEF\xBB\xBFmaster Chaos\r\nx\r\n")
-        << QStringList{"master Chaos", "x"};
-    QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << QByteArray("\xEF\xBB\xBF")
-                                          << QStringList();
+        << QByteArray("\xEF\xBB\xBFmaster Chaos\nx")
+        << QByteArray("\xEF\xBB\xBFmaster Chaos\r\nx\r\n") << QStringList{"master Chaos", "x"};
+    QTest::newRow("byte-order mark only")
+        << QByteArray("\xEF\xBB\xBF") << QByteArray("\xEF\xBB\xBF") << QStringList();
     // Only the first mark belongs to the file's form; a second one is text.
-    QTest::newRow("second mark is a character")
-        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n")
-        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n") << QStringList{QString(QChar(0xFEFF)) + "a"};
+    QTest::newRow("second mark is a character") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                              "a\r\n")
+                                                << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                              "a\r\n")
+                                                << QStringList{QString(QChar(0xFEFF)) + "a"};
     QTest::newRow("Cyrillic, Chinese and emoji")
         << QByteArray("lockMap \xD0\xBF\xD1\x80\xD0\xBE\xD0\xBD\xD1\x82\xD0\xB5\xD1\x80\xD0\xB0\n"
                       "##### \xE5\x9B\x9E\xE5\xA4\x8D #####\n"
@@ -256,7 +256,8 @@ void TestConfigLines::byteOrderMarkHidesNoKey() {
 void TestConfigLines::byteOrderMarkFollowsTheLastLoad() {
     const QString withMark = path("with-mark.txt");
     const QString without = path("without-mark.txt");
-    QVERIFY(writeBytes(withMark, "\xEF\xBB\xBF" "a\r\n"));
+    QVERIFY(writeBytes(withMark, "\xEF\xBB\xBF"
+                                 "a\r\n"));
     QVERIFY(writeBytes(without, "b\r\n"));
 
     ConfigLines doc;
@@ -264,7 +265,8 @@ void TestConfigLines::byteOrderMarkFollowsTheLastLoad() {
     doc.loadFromFile(without);
     QCOMPARE(doc.encode(), QByteArray("b\r\n"));
     doc.loadFromFile(withMark);
-    QCOMPARE(doc.encode(), QByteArray("\xEF\xBB\xBF" "a\r\n"));
+    QCOMPARE(doc.encode(), QByteArray("\xEF\xBB\xBF"
+                                      "a\r\n"));
 }
 
 void TestConfigLines::invalidUtf8_data() {
@@ -279,8 +281,12 @@ void TestConfigLines::invalidUtf8_data() {
     QTest::newRow("truncated two-byte at end") << QByteArray("abc\xD0") << 3;
     QTest::newRow("truncated three-byte at end") << QByteArray("abc\xE5\x9B") << 3;
     QTest::newRow("truncated four-byte at end") << QByteArray("abcdefghij\xF0\x9F\x98") << 10;
-    QTest::newRow("truncated before ASCII") << QByteArray("\xE5\x9B" "abcdefgh") << 0;
-    QTest::newRow("lone continuation byte") << QByteArray("ab\x80" "cd") << 2;
+    QTest::newRow("truncated before ASCII") << QByteArray("\xE5\x9B"
+                                                          "abcdefgh")
+                                            << 0;
+    QTest::newRow("lone continuation byte") << QByteArray("ab\x80"
+                                                          "cd")
+                                            << 2;
     QTest::newRow("overlong two-byte") << QByteArray("a\xC0\xAF") << 1;
     QTest::newRow("overlong two-byte C1") << QByteArray("a\xC1\xBF") << 1;
     QTest::newRow("overlong three-byte") << QByteArray("ab\xE0\x80\xAF") << 2;
@@ -290,7 +296,9 @@ void TestConfigLines::invalidUtf8_data() {
     QTest::newRow("F5 lead byte") << QByteArray("key \xF5\x80\x80\x80") << 4;
     QTest::newRow("FF byte") << QByteArray("\xFF") << 0;
     // The offset counts the file's bytes, the mark included.
-    QTest::newRow("after a byte-order mark") << QByteArray("\xEF\xBB\xBF" "ab\xC3") << 5;
+    QTest::newRow("after a byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                           "ab\xC3")
+                                             << 5;
 }
 
 void TestConfigLines::invalidUtf8() {
@@ -343,9 +351,12 @@ void TestConfigLines::saveFailureKeepsOldFile_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("witness"); // a file that must keep its bytes
 
-    QTest::newRow("target is a folder") << "folder" << "folder/inside.txt";
-    QTest::newRow("parent path is a file") << "plain.txt/config.txt" << "plain.txt";
-    QTest::newRow("parent folder missing") << "nowhere/config.txt" << "plain.txt";
+    QTest::newRow("target is a folder") << "folder"
+                                        << "folder/inside.txt";
+    QTest::newRow("parent path is a file") << "plain.txt/config.txt"
+                                           << "plain.txt";
+    QTest::newRow("parent folder missing") << "nowhere/config.txt"
+                                           << "plain.txt";
 }
 
 void TestConfigLines::saveFailureKeepsOldFile() {
@@ -389,8 +400,8 @@ void TestConfigLines::saveIntoReadOnlyFolder() {
     const QString message = errorOf([&] { doc.saveToFile(name); });
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QVERIFY2(message.startsWith(QStringLiteral("Cannot create file \"%1\". ")
-                                    .arg(QDir::toNativeSeparators(name))),
+    QVERIFY2(message.startsWith(
+                 QStringLiteral("Cannot create file \"%1\". ").arg(QDir::toNativeSeparators(name))),
              qPrintable(message));
     QCOMPARE(readBytes(name), old);
 }

@@ -33,58 +33,61 @@ void TestConfigValues::getValue_data() {
     const QStringList storageReversed{"storageAuto_npc_type 2", "storageAuto_npc prontera 1 2",
                                       "storageAuto 1"};
 
-    QTest::newRow("one blank") << QStringList{"attackAuto 2"} << "attackAuto" << "2"
-                               << QStringList{"attackAuto 2"};
-    QTest::newRow("two blanks keep the second")
-        << QStringList{"attackAuto  2"} << "attackAuto" << " 2" << QStringList{"attackAuto  2"};
-    QTest::newRow("trailing blank kept")
-        << QStringList{"attackAuto 2 "} << "attackAuto" << "2 " << QStringList{"attackAuto 2 "};
-    QTest::newRow("value with blanks") << QStringList{"sellAuto_npc prontera 10 20"}
-                                       << "sellAuto_npc" << "prontera 10 20"
-                                       << QStringList{"sellAuto_npc prontera 10 20"};
-    QTest::newRow("key only gains a blank")
-        << QStringList{"x 1", "lockMap", "y 2"} << "lockMap" << ""
-        << QStringList{"x 1", "lockMap ", "y 2"};
-    QTest::newRow("key and blank unchanged")
-        << QStringList{"lockMap "} << "lockMap" << "" << QStringList{"lockMap "};
-    QTest::newRow("tab is no separator")
-        << QStringList{"lockMap\tgeffen"} << "lockMap" << "" << QStringList{"lockMap\tgeffen "};
-    QTest::newRow("tab, then a blank")
-        << QStringList{"lockMap\tgeffen x"} << "lockMap" << "x" << QStringList{"lockMap\tgeffen x"};
+    QTest::newRow("one blank") << QStringList{"attackAuto 2"} << "attackAuto"
+                               << "2" << QStringList{"attackAuto 2"};
+    QTest::newRow("two blanks keep the second") << QStringList{"attackAuto  2"} << "attackAuto"
+                                                << " 2" << QStringList{"attackAuto  2"};
+    QTest::newRow("trailing blank kept") << QStringList{"attackAuto 2 "} << "attackAuto"
+                                         << "2 " << QStringList{"attackAuto 2 "};
+    QTest::newRow("value with blanks")
+        << QStringList{"sellAuto_npc prontera 10 20"} << "sellAuto_npc"
+        << "prontera 10 20" << QStringList{"sellAuto_npc prontera 10 20"};
+    QTest::newRow("key only gains a blank") << QStringList{"x 1", "lockMap", "y 2"} << "lockMap"
+                                            << "" << QStringList{"x 1", "lockMap ", "y 2"};
+    QTest::newRow("key and blank unchanged") << QStringList{"lockMap "} << "lockMap"
+                                             << "" << QStringList{"lockMap "};
+    QTest::newRow("tab is no separator") << QStringList{"lockMap\tgeffen"} << "lockMap"
+                                         << "" << QStringList{"lockMap\tgeffen "};
+    QTest::newRow("tab, then a blank") << QStringList{"lockMap\tgeffen x"} << "lockMap"
+                                       << "x" << QStringList{"lockMap\tgeffen x"};
     QTest::newRow("missing key") << QStringList{"lockMapX 1", "#lockMap 2", " lockMap 3",
                                                 "LockMap 4", "lockmap 5"}
-                                 << "lockMap" << ""
+                                 << "lockMap"
+                                 << ""
                                  << QStringList{"lockMapX 1", "#lockMap 2", " lockMap 3",
                                                 "LockMap 4", "lockmap 5"};
-    QTest::newRow("empty document") << QStringList() << "lockMap" << "" << QStringList();
-    QTest::newRow("first of two lines wins")
-        << QStringList{"lockMap a", "lockMap b"} << "lockMap" << "a"
-        << QStringList{"lockMap a", "lockMap b"};
-    QTest::newRow("Unicode value") << QStringList{QString::fromUtf8("followTarget Дракон龍")}
-                                   << "followTarget" << QString::fromUtf8("Дракон龍")
-                                   << QStringList{QString::fromUtf8("followTarget Дракон龍")};
+    QTest::newRow("empty document") << QStringList() << "lockMap"
+                                    << "" << QStringList();
+    QTest::newRow("first of two lines wins") << QStringList{"lockMap a", "lockMap b"} << "lockMap"
+                                             << "a" << QStringList{"lockMap a", "lockMap b"};
+    QTest::newRow("Unicode value")
+        << QStringList{QString::fromUtf8("followTarget Дракон龍")} << "followTarget"
+        << QString::fromUtf8("Дракон龍") << QStringList{QString::fromUtf8("followTarget Дракон龍")};
 
     // Keys that begin other keys find their own line in either order.
-    QTest::newRow("follow, usual order") << follows << "follow" << "1" << follows;
-    QTest::newRow("followTarget, usual order") << follows << "followTarget" << "bob" << follows;
-    QTest::newRow("followSitAuto, usual order") << follows << "followSitAuto" << "0" << follows;
+    QTest::newRow("follow, usual order") << follows << "follow"
+                                         << "1" << follows;
+    QTest::newRow("followTarget, usual order") << follows << "followTarget"
+                                               << "bob" << follows;
+    QTest::newRow("followSitAuto, usual order") << follows << "followSitAuto"
+                                                << "0" << follows;
     QStringList followsReversed = follows;
     std::reverse(followsReversed.begin(), followsReversed.end());
-    QTest::newRow("follow, reversed order") << followsReversed << "follow" << "1"
-                                            << followsReversed;
-    QTest::newRow("storageAuto, reversed order")
-        << storageReversed << "storageAuto" << "1" << storageReversed;
-    QTest::newRow("storageAuto_npc, reversed order")
-        << storageReversed << "storageAuto_npc" << "prontera 1 2" << storageReversed;
+    QTest::newRow("follow, reversed order") << followsReversed << "follow"
+                                            << "1" << followsReversed;
+    QTest::newRow("storageAuto, reversed order") << storageReversed << "storageAuto"
+                                                 << "1" << storageReversed;
+    QTest::newRow("storageAuto_npc, reversed order") << storageReversed << "storageAuto_npc"
+                                                     << "prontera 1 2" << storageReversed;
     QTest::newRow("longer key only, key-only line")
-        << QStringList{"storageAuto_npc_type"} << "storageAuto" << ""
-        << QStringList{"storageAuto_npc_type"};
+        << QStringList{"storageAuto_npc_type"} << "storageAuto"
+        << "" << QStringList{"storageAuto_npc_type"};
     QTest::newRow("longer key only")
-        << QStringList{"storageAuto_npc_type 2", "attackAuto_party 1"} << "attackAuto" << ""
-        << QStringList{"storageAuto_npc_type 2", "attackAuto_party 1"};
+        << QStringList{"storageAuto_npc_type 2", "attackAuto_party 1"} << "attackAuto"
+        << "" << QStringList{"storageAuto_npc_type 2", "attackAuto_party 1"};
     QTest::newRow("key then tab only")
-        << QStringList{"storageAuto_npc_type 2", "storageAuto\t"} << "storageAuto" << ""
-        << QStringList{"storageAuto_npc_type 2", "storageAuto\t "};
+        << QStringList{"storageAuto_npc_type 2", "storageAuto\t"} << "storageAuto"
+        << "" << QStringList{"storageAuto_npc_type 2", "storageAuto\t "};
 }
 
 void TestConfigValues::getValue() {
@@ -107,44 +110,47 @@ void TestConfigValues::setValue_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("after");
 
-    QTest::newRow("old value replaced") << QStringList{"a 1", "lockMap geffen", "b 2"} << "lockMap"
-                                        << "prontera"
-                                        << QStringList{"a 1", "lockMap prontera", "b 2"};
-    QTest::newRow("key-only line") << QStringList{"lockMap"} << "lockMap" << "prontera"
-                                   << QStringList{"lockMap prontera"};
+    QTest::newRow("old value replaced")
+        << QStringList{"a 1", "lockMap geffen", "b 2"} << "lockMap"
+        << "prontera" << QStringList{"a 1", "lockMap prontera", "b 2"};
+    QTest::newRow("key-only line") << QStringList{"lockMap"} << "lockMap"
+                                   << "prontera" << QStringList{"lockMap prontera"};
     QTest::newRow("empty value leaves a trailing blank")
-        << QStringList{"lockMap geffen"} << "lockMap" << "" << QStringList{"lockMap "};
-    QTest::newRow("empty value on key-only line")
-        << QStringList{"lockMap"} << "lockMap" << "" << QStringList{"lockMap "};
-    QTest::newRow("cut after the first blank")
-        << QStringList{"lockMap  geffen 1 2"} << "lockMap" << "prontera"
-        << QStringList{"lockMap prontera"};
+        << QStringList{"lockMap geffen"} << "lockMap"
+        << "" << QStringList{"lockMap "};
+    QTest::newRow("empty value on key-only line") << QStringList{"lockMap"} << "lockMap"
+                                                  << "" << QStringList{"lockMap "};
+    QTest::newRow("cut after the first blank") << QStringList{"lockMap  geffen 1 2"} << "lockMap"
+                                               << "prontera" << QStringList{"lockMap prontera"};
     QTest::newRow("tab and old value kept")
-        << QStringList{"lockMap\tgeffen"} << "lockMap" << "prontera"
-        << QStringList{"lockMap\tgeffen prontera"};
+        << QStringList{"lockMap\tgeffen"} << "lockMap"
+        << "prontera" << QStringList{"lockMap\tgeffen prontera"};
     QTest::newRow("value with blanks and Unicode")
         << QStringList{"followTarget x"} << "followTarget" << QString::fromUtf8(" Дра кон 😀 ")
         << QStringList{QString::fromUtf8("followTarget  Дра кон 😀 ")};
     QTest::newRow("missing key adds no line")
-        << QStringList{"lockMapX 1", "#lockMap 2"} << "lockMap" << "prontera"
-        << QStringList{"lockMapX 1", "#lockMap 2"};
-    QTest::newRow("empty document") << QStringList() << "lockMap" << "x" << QStringList();
+        << QStringList{"lockMapX 1", "#lockMap 2"} << "lockMap"
+        << "prontera" << QStringList{"lockMapX 1", "#lockMap 2"};
+    QTest::newRow("empty document") << QStringList() << "lockMap"
+                                    << "x" << QStringList();
     QTest::newRow("only the first of two lines")
-        << QStringList{"lockMap a", "lockMap b"} << "lockMap" << "c"
-        << QStringList{"lockMap c", "lockMap b"};
+        << QStringList{"lockMap a", "lockMap b"} << "lockMap"
+        << "c" << QStringList{"lockMap c", "lockMap b"};
     QTest::newRow("storageAuto, reversed order")
         << QStringList{"storageAuto_npc_type 2", "storageAuto_npc prontera 1 2", "storageAuto 1"}
-        << "storageAuto" << "0"
+        << "storageAuto"
+        << "0"
         << QStringList{"storageAuto_npc_type 2", "storageAuto_npc prontera 1 2", "storageAuto 0"};
     QTest::newRow("storageAuto_npc, reversed order")
         << QStringList{"storageAuto_npc_type 2", "storageAuto_npc prontera 1 2", "storageAuto 1"}
-        << "storageAuto_npc" << "geffen 3 4"
+        << "storageAuto_npc"
+        << "geffen 3 4"
         << QStringList{"storageAuto_npc_type 2", "storageAuto_npc geffen 3 4", "storageAuto 1"};
     QTest::newRow("follow, usual order")
-        << QStringList{"follow 0", "followTarget bob", "followSitAuto 0"} << "follow" << "1"
-        << QStringList{"follow 1", "followTarget bob", "followSitAuto 0"};
-    QTest::newRow("longer key only") << QStringList{"sellAuto_npc prontera"} << "sellAuto" << "1"
-                                     << QStringList{"sellAuto_npc prontera"};
+        << QStringList{"follow 0", "followTarget bob", "followSitAuto 0"} << "follow"
+        << "1" << QStringList{"follow 1", "followTarget bob", "followSitAuto 0"};
+    QTest::newRow("longer key only") << QStringList{"sellAuto_npc prontera"} << "sellAuto"
+                                     << "1" << QStringList{"sellAuto_npc prontera"};
 }
 
 void TestConfigValues::setValue() {
@@ -162,13 +168,13 @@ void TestConfigValues::convertEncoding_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("after");
 
-    QTest::newRow("plain lines unchanged") << QStringList{"a", "", " b "}
-                                           << QStringList{"a", "", " b "};
+    QTest::newRow("plain lines unchanged")
+        << QStringList{"a", "", " b "} << QStringList{"a", "", " b "};
     QTest::newRow("empty document") << QStringList() << QStringList();
     QTest::newRow("inner CR LF") << QStringList{"x", "a\r\nb", "y"}
                                  << QStringList{"x", "a", "b", "y"};
-    QTest::newRow("inner lone LF and lone CR") << QStringList{"a\nb\rc"}
-                                               << QStringList{"a", "b", "c"};
+    QTest::newRow("inner lone LF and lone CR")
+        << QStringList{"a\nb\rc"} << QStringList{"a", "b", "c"};
     // Joined with CR LF and split again, a line that ends in a break of its
     // own leaves an empty line behind it.
     QTest::newRow("memo text ending in CR LF")
@@ -177,8 +183,7 @@ void TestConfigValues::convertEncoding_data() {
         << QStringList{"x", "\r\n", "y"} << QStringList{"x", "", "", "y"};
     QTest::newRow("a line that is lone CR")
         << QStringList{"x", "\r", "y"} << QStringList{"x", "", "", "y"};
-    QTest::newRow("memo text ending in lone LF")
-        << QStringList{"a\n"} << QStringList{"a", ""};
+    QTest::newRow("memo text ending in lone LF") << QStringList{"a\n"} << QStringList{"a", ""};
     QTest::newRow("memo text starting with a break")
         << QStringList{"\r\na"} << QStringList{"", "a"};
     QTest::newRow("empty memo after its break line")

@@ -62,11 +62,12 @@ void TestServerList::tableBytes_data() {
     QTest::newRow("LF") << QByteArray("[Chaos]\nip 1\n[Loki]\n") << chaosLoki;
     QTest::newRow("CR") << QByteArray("[Chaos]\rip 1\r[Loki]\r") << chaosLoki;
     QTest::newRow("no final break") << QByteArray("[Chaos]\r\n[Loki]") << chaosLoki;
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Chaos]\r\n[Loki]\r\n")
-                                     << chaosLoki;
+    QTest::newRow("byte-order mark")
+        << QByteArray("\xEF\xBB\xBF[Chaos]\r\n[Loki]\r\n") << chaosLoki;
     QTest::newRow("empty") << QByteArray() << QStringList();
     QTest::newRow("UTF-8 Cyrillic")
-        << QByteArray("[\xD0\xA5\xD0\xB0\xD0\xBE\xD1\x81]\r\n[\xD0\x9B\xD0\xBE\xD0\xBA\xD0\xB8]\r\n")
+        << QByteArray(
+               "[\xD0\xA5\xD0\xB0\xD0\xBE\xD1\x81]\r\n[\xD0\x9B\xD0\xBE\xD0\xBA\xD0\xB8]\r\n")
         << russian;
     QTest::newRow("UTF-8 Cyrillic with mark")
         << QByteArray("\xEF\xBB\xBF[\xD0\xA5\xD0\xB0\xD0\xBE\xD1\x81]\n"

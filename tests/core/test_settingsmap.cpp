@@ -76,15 +76,20 @@ QStringList usualDocument() {
 // The states usualDocument() reads into, in reading order.
 std::vector<SettingState> usualStates() {
     return {
-        textState("Chaos"),        indexState(1),     textState("bob"),
-        textState("p w "),         indexState(0),     indexState(11),
-        indexState(1),             checkState(true),  checkState(false),
-        checkState(true),          checkState(false), textState("prontera"),
-        indexState(2),             checkState(true),  checkState(true),
-        indexState(0),             checkState(true),  textState(QString::fromUtf8("Дракон 龍")),
-        checkState(false),         checkState(true),  checkState(false),
-        textState("secret"),       checkState(true),  textState("prontera 10 20"),
-        checkState(false),         textState("geffen 30 40"), checkState(true),
+        textState("Chaos"), indexState(1),
+        textState("bob"),   textState("p w "),
+        indexState(0),      indexState(11),
+        indexState(1),      checkState(true),
+        checkState(false),  checkState(true),
+        checkState(false),  textState("prontera"),
+        indexState(2),      checkState(true),
+        checkState(true),   indexState(0),
+        checkState(true),   textState(QString::fromUtf8("Дракон 龍")),
+        checkState(false),  checkState(true),
+        checkState(false),  textState("secret"),
+        checkState(true),   textState("prontera 10 20"),
+        checkState(false),  textState("geffen 30 40"),
+        checkState(true),
     };
 }
 
@@ -147,13 +152,12 @@ void TestSettingsMap::codings_data() {
 
     // Number by name: 0..2 only.
     for (int n : {0, 1, 2})
-        QTest::addRow("attackAuto %d", n)
-            << QStringList{QStringLiteral("attackAuto %1").arg(n)} << "attackAuto" << false
-            << none << n << false;
+        QTest::addRow("attackAuto %d", n) << QStringList{QStringLiteral("attackAuto %1").arg(n)}
+                                          << "attackAuto" << false << none << n << false;
     QTest::newRow("attackAuto 3") << QStringList{"attackAuto 3"} << "attackAuto" << true << none
                                   << -1 << false;
-    QTest::newRow("attackAuto -1") << QStringList{"attackAuto -1"} << "attackAuto" << true << none
-                                   << -1 << false;
+    QTest::newRow("attackAuto -1")
+        << QStringList{"attackAuto -1"} << "attackAuto" << true << none << -1 << false;
     QTest::newRow("itemsTakeAuto 2, party line first")
         << QStringList{"itemsTakeAuto_party 1", "itemsTakeAuto 2"} << "itemsTakeAuto" << false
         << none << 2 << false;
@@ -167,10 +171,10 @@ void TestSettingsMap::codings_data() {
                                   << true;
     QTest::newRow("switch blank before 1")
         << QStringList{"follow  1"} << "follow" << false << none << -1 << true;
-    QTest::newRow("switch missing") << QStringList{"followTarget 1"} << "follow" << true << none
-                                    << -1 << false;
-    QTest::newRow("switch key only") << QStringList{"follow"} << "follow" << true << none << -1
-                                     << false;
+    QTest::newRow("switch missing")
+        << QStringList{"followTarget 1"} << "follow" << true << none << -1 << false;
+    QTest::newRow("switch key only")
+        << QStringList{"follow"} << "follow" << true << none << -1 << false;
 
     // Party switch: 0 and 1 unchecked, 2 checked.
     QTest::newRow("party 0") << QStringList{"partyAuto 0"} << "partyAuto" << false << none << -1
@@ -185,10 +189,10 @@ void TestSettingsMap::codings_data() {
                               << false;
 
     // Fixed buttons: 0..2 only.
-    QTest::newRow("party attack 2") << QStringList{"attackAuto_party 2"} << "attackAuto_party"
-                                    << false << none << 2 << false;
-    QTest::newRow("party attack 3") << QStringList{"attackAuto_party 3"} << "attackAuto_party"
-                                    << true << none << -1 << false;
+    QTest::newRow("party attack 2")
+        << QStringList{"attackAuto_party 2"} << "attackAuto_party" << false << none << 2 << false;
+    QTest::newRow("party attack 3")
+        << QStringList{"attackAuto_party 3"} << "attackAuto_party" << true << none << -1 << false;
 
     // Storage NPC type: 1 unchecked, 2 checked, anything else untouched.
     QTest::newRow("npc type 1") << QStringList{"storageAuto_npc_type 1"} << "storageAuto_npc_type"
@@ -233,18 +237,18 @@ void TestSettingsMap::invalidInteger_data() {
 
     QTest::newRow("trailing blank")
         << QStringList{"attackAuto_onlyWhenSafe 1 "} << "'1 ' is not a valid integer value";
-    QTest::newRow("index letters") << QStringList{"server abc"}
-                                   << "'abc' is not a valid integer value";
-    QTest::newRow("index decimal point") << QStringList{"char 1.5"}
-                                         << "'1.5' is not a valid integer value";
-    QTest::newRow("index overflow") << QStringList{"serverType 2147483648"}
-                                    << "'2147483648' is not a valid integer value";
+    QTest::newRow("index letters")
+        << QStringList{"server abc"} << "'abc' is not a valid integer value";
+    QTest::newRow("index decimal point")
+        << QStringList{"char 1.5"} << "'1.5' is not a valid integer value";
+    QTest::newRow("index overflow")
+        << QStringList{"serverType 2147483648"} << "'2147483648' is not a valid integer value";
     QTest::newRow("radio blank") << QStringList{"attackAuto  "}
                                  << "' ' is not a valid integer value";
     QTest::newRow("party word") << QStringList{"partyAuto two"}
                                 << "'two' is not a valid integer value";
-    QTest::newRow("npc type trailing blank") << QStringList{"storageAuto_npc_type 2 "}
-                                             << "'2 ' is not a valid integer value";
+    QTest::newRow("npc type trailing blank")
+        << QStringList{"storageAuto_npc_type 2 "} << "'2 ' is not a valid integer value";
     QTest::newRow("Unicode value") << QStringList{QString::fromUtf8("follow да")}
                                    << QString::fromUtf8("'да' is not a valid integer value");
     // Reading goes in mapping order, not document order.
@@ -327,15 +331,13 @@ void TestSettingsMap::writeWholeDocument() {
     QFETCH(QStringList, expected);
 
     const std::vector<SettingState> states{
-        textState("Loki"),       indexState(2),     textState(""),
-        textState(" x "),        indexState(-1),    indexState(0),
-        indexState(2),           checkState(false), checkState(true),
-        checkState(false),       checkState(true),  textState(""),
-        indexState(0),           checkState(false), checkState(false),
-        indexState(1),           checkState(false), textState("x y"),
-        checkState(true),        checkState(false), checkState(true),
-        textState("pw"),         checkState(false), textState("izlude 1 2"),
-        checkState(true),        textState(""),     checkState(false),
+        textState("Loki"), indexState(2),     textState(""),     textState(" x "),
+        indexState(-1),    indexState(0),     indexState(2),     checkState(false),
+        checkState(true),  checkState(false), checkState(true),  textState(""),
+        indexState(0),     checkState(false), checkState(false), indexState(1),
+        checkState(false), textState("x y"),  checkState(true),  checkState(false),
+        checkState(true),  textState("pw"),   checkState(false), textState("izlude 1 2"),
+        checkState(true),  textState(""),     checkState(false),
     };
     ConfigLines doc(lines);
     writeSettings(doc, states);

@@ -108,8 +108,7 @@ public:
             else
                 out << rel + QLatin1Char(' ') +
                            QString::fromLatin1(readBytes(info.absoluteFilePath()).toHex()) +
-                           QLatin1Char(' ') +
-                           info.lastModified().toString(Qt::ISODateWithMs);
+                           QLatin1Char(' ') + info.lastModified().toString(Qt::ISODateWithMs);
         }
         out.sort();
         return out;

@@ -12,8 +12,12 @@ namespace {
 
 const QString kSkillAnchor = QStringLiteral("######## Block options ########");
 const QString kTradeAnchor = QStringLiteral("######## Autostorage/autosell ########");
-const QStringList kBuyBlock{"buyAuto X {",  "\tnpc prontera 73 134", "\tstandpoint ",
-                            "\tdistance 5", "\tminAmount 2",         "\tmaxAmount 3",
+const QStringList kBuyBlock{"buyAuto X {",
+                            "\tnpc prontera 73 134",
+                            "\tstandpoint ",
+                            "\tdistance 5",
+                            "\tminAmount 2",
+                            "\tmaxAmount 3",
                             "}"};
 const QStringList kGetBlock{"getAuto Y {", "\tminAmount 2", "\tmaxAmount 3", "\tpassive", "}"};
 
@@ -86,7 +90,7 @@ const QString kTemplate = QStringLiteral(
 
 // A document that loads and saves cleanly, with settings and all three areas.
 QStringList goodDocument() {
-    return QStringList{"master Chaos", "server 1",  "username bob", "attackAuto 1",
+    return QStringList{"master Chaos",   "server 1",    "username bob", "attackAuto 1",
                        "lockMap geffen", "partyAuto 2", "follow 0"} +
            skillArea() + tradeAreas();
 }
@@ -323,13 +327,12 @@ void TestDocumentCommands::saveToConfigWithoutLoad() {
 
 void TestDocumentCommands::twoSavesWriteTheSameBytes() {
     BotFolder bot;
-    const QByteArray sample =
-        readBytes(qEnvironmentVariable("LUMSET_SOURCE_DIR") + QStringLiteral("/sample/control/config.txt"));
+    const QByteArray sample = readBytes(qEnvironmentVariable("LUMSET_SOURCE_DIR") +
+                                        QStringLiteral("/sample/control/config.txt"));
     QVERIFY(sample.size() > 1000);
     bot.write("control/config.txt", sample);
-    bot.write("tables/servers.txt",
-              readBytes(qEnvironmentVariable("LUMSET_SOURCE_DIR") +
-                        QStringLiteral("/sample/tables/servers.txt")));
+    bot.write("tables/servers.txt", readBytes(qEnvironmentVariable("LUMSET_SOURCE_DIR") +
+                                              QStringLiteral("/sample/tables/servers.txt")));
     Session s(bot);
 
     s.ui()->N1230->trigger();
@@ -351,7 +354,8 @@ void TestDocumentCommands::twoSavesWriteTheSameBytes() {
     const QStringList savedLines = ConfigLines::splitLines(QString::fromUtf8(first));
     const qsizetype follow = sampleLines.indexOf("######## Follow ########");
     QVERIFY(follow > 0);
-    QCOMPARE(savedLines.mid(savedLines.indexOf("######## Follow ########")), sampleLines.mid(follow));
+    QCOMPARE(savedLines.mid(savedLines.indexOf("######## Follow ########")),
+             sampleLines.mid(follow));
     QCOMPARE(savedLines.mid(0, sampleLines.indexOf(kSkillAnchor) + 3),
              sampleLines.mid(0, sampleLines.indexOf(kSkillAnchor) + 3));
 }
@@ -364,8 +368,9 @@ void TestDocumentCommands::blockAreasByteForByte_data() {
 
     QTest::newRow("skill area") << (QStringList{"lockMap geffen"} + skillArea())
                                 << (QStringList{"lockMap geffen"} + skillAreaSaved()) << "MSkills"
-                                << QStringLiteral("##### A #####\nattackSkillSlot A {\n\tlvl 10\n}\n\n"
-                                                  "##### B #####\nuseSelf_skill B {\n\tsp > 5\n}\n\n");
+                                << QStringLiteral(
+                                       "##### A #####\nattackSkillSlot A {\n\tlvl 10\n}\n\n"
+                                       "##### B #####\nuseSelf_skill B {\n\tsp > 5\n}\n\n");
     QTest::newRow("trade areas") << tradeAreas() << tradeAreasSaved() << "MBUY"
                                  << QStringLiteral("##### X #####\n") + kBuyBlock.join('\n') +
                                         QStringLiteral("\n\n");
@@ -450,10 +455,10 @@ void TestDocumentCommands::emptyRequestTemplate() {
 
     // Saved into the storage area as the memo shows it.
     s.ui()->N3->trigger();
-    QCOMPARE(bot.read("control/doc.txt"),
-             crlf({"relogAfterStorage 1", "", "", "getAuto Z {", "##### ITEM #####",
-                   "getAuto ITEM {", "\tminAmount 2", "\tmaxAmount 3", "\tpassive", "}", "", "",
-                   "########"}));
+    QCOMPARE(
+        bot.read("control/doc.txt"),
+        crlf({"relogAfterStorage 1", "", "", "getAuto Z {", "##### ITEM #####", "getAuto ITEM {",
+              "\tminAmount 2", "\tmaxAmount 3", "\tpassive", "}", "", "", "########"}));
 }
 
 void TestDocumentCommands::typedMemoIntoArea_data() {
@@ -465,8 +470,8 @@ void TestDocumentCommands::typedMemoIntoArea_data() {
     QTest::newRow("lines") << "getAuto Z {|}|" << QStringList{"", "", "getAuto Z {", "}", ""};
     // On screen a soft break starts a new line like any other.
     QTest::newRow("soft break") << "getAuto Z {^}" << QStringList{"", "", "getAuto Z {", "}"};
-    QTest::newRow("no-break space and emoji")
-        << QStringLiteral("getAuto Red\u00A0Potion 😀") << QStringList{"", "", "getAuto Red\u00A0Potion 😀"};
+    QTest::newRow("no-break space and emoji") << QStringLiteral("getAuto Red\u00A0Potion 😀")
+                                              << QStringList{"", "", "getAuto Red\u00A0Potion 😀"};
 }
 
 void TestDocumentCommands::typedMemoIntoArea() {
@@ -497,19 +502,19 @@ void TestDocumentCommands::typedMemoIntoArea() {
     }
     s.ui()->N3->trigger();
     QCOMPARE(QString::fromUtf8(bot.read("control/doc.txt")),
-             QString::fromUtf8(crlf(QStringList{"relogAfterStorage 1"} + area +
-                                    QStringList{"########"})));
+             QString::fromUtf8(
+                 crlf(QStringList{"relogAfterStorage 1"} + area + QStringList{"########"})));
 }
 
 // ---------------------------------------------------------------------------
 // Failures: the error box, and nothing else
 
 void TestDocumentCommands::failedCommandChangesNothing_data() {
-    QTest::addColumn<QStringList>("base");     // loaded with "Загрузить..." first, if any
-    QTest::addColumn<QString>("command");      // N2, N3, N6, N1230 or N1231
-    QTest::addColumn<QString>("input");        // the file the command reads or writes
-    QTest::addColumn<QByteArray>("content");   // its content; a folder when null
-    QTest::addColumn<QString>("message");      // <path> stands for the input's path
+    QTest::addColumn<QStringList>("base");   // loaded with "Загрузить..." first, if any
+    QTest::addColumn<QString>("command");    // N2, N3, N6, N1230 or N1231
+    QTest::addColumn<QString>("input");      // the file the command reads or writes
+    QTest::addColumn<QByteArray>("content"); // its content; a folder when null
+    QTest::addColumn<QString>("message");    // <path> stands for the input's path
 
     const QStringList good = goodDocument();
     const QString bad = QStringLiteral("control/bad.txt");
@@ -548,12 +553,11 @@ void TestDocumentCommands::failedCommandChangesNothing_data() {
         << QStringList() << "N2" << bad << crlf({"lockMap x", "follow yes"})
         << "'yes' is not a valid integer value.";
     QTest::newRow("first load of config: not utf-8")
-        << QStringList() << "N1230" << config << QByteArray("lockMap \xE0\r\n")
-        << notUtf8.arg(8);
+        << QStringList() << "N1230" << config << QByteArray("lockMap \xE0\r\n") << notUtf8.arg(8);
 
     QTest::newRow("save: skill area without end")
-        << QStringList{"lockMap geffen", kSkillAnchor, "# a", "", "##### A #####",
-                       "attackSkillSlot A {", "}"}
+        << QStringList{"lockMap geffen", kSkillAnchor,          "# a", "",
+                       "##### A #####",  "attackSkillSlot A {", "}"}
         << "N3" << QString() << QByteArray() << listError.arg(4);
     QTest::newRow("save: buy area without end")
         << (QStringList{"lockMap geffen", kTradeAnchor, "", "##### X #####"} + kBuyBlock) << "N3"
@@ -649,11 +653,11 @@ void TestDocumentCommands::itemsControlFileIsOneArgument() {
         QString dir;
     };
     QList<Call> calls;
-    s.window->setLauncher([&calls](const QString& program, const QStringList& args,
-                                   const QString& dir) {
-        calls.append({program, args, dir});
-        return true;
-    });
+    s.window->setLauncher(
+        [&calls](const QString& program, const QStringList& args, const QString& dir) {
+            calls.append({program, args, dir});
+            return true;
+        });
     s.ui()->PageControl1->setCurrentWidget(s.ui()->TabSheet4);
     QTest::mouseClick(s.ui()->Button2, Qt::LeftButton);
     qputenv("PATH", oldPath);

@@ -46,9 +46,9 @@ void TestMainWindow::masterServersInFileOrder_data() {
     QTest::newRow("crlf") << QByteArray("[Chaos]\r\nip 1.2.3.4\r\n[Loki]\r\n") << chaosLoki;
     QTest::newRow("lf") << QByteArray("[Chaos]\nip 1.2.3.4\n[Loki]\n") << chaosLoki;
     QTest::newRow("cr") << QByteArray("[Chaos]\rip 1.2.3.4\r[Loki]") << chaosLoki;
-    QTest::newRow("odd headers")
-        << QByteArray("[abc\n[abc] \n [skipped]\n[]\n[\n\n[Loki]\n[Loki]\n")
-        << QStringList{"ab", "abc]", "", "", "Loki", "Loki"};
+    QTest::newRow("odd headers") << QByteArray(
+                                        "[abc\n[abc] \n [skipped]\n[]\n[\n\n[Loki]\n[Loki]\n")
+                                 << QStringList{"ab", "abc]", "", "", "Loki", "Loki"};
     QTest::newRow("utf8 with mark")
         << QByteArray("\xEF\xBB\xBF[Ночь]\r\n[李雷]\r\n") << QStringList{"Ночь", "李雷"};
     // Older tables were written in Windows-1251: "[Ночь]".
@@ -124,10 +124,10 @@ void TestMainWindow::startState() {
     };
     QCOMPARE(items(s.ui()->CBServName), (QStringList{"Chaos", "Loki", "Iris"}));
     QCOMPARE(items(s.ui()->CBCharNr), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-    QCOMPARE(items(s.ui()->CBServType),
-             (QStringList{"normal server", "oVO", "pVO", "eAthena/Freya", "new Freya",
-                          "new eAthena", "new oVO", "Aegis 10.x", "kVO", "eAthena", "vVO",
-                          "euVO"}));
+    QCOMPARE(
+        items(s.ui()->CBServType),
+        (QStringList{"normal server", "oVO", "pVO", "eAthena/Freya", "new Freya", "new eAthena",
+                     "new oVO", "Aegis 10.x", "kVO", "eAthena", "vVO", "euVO"}));
     QCOMPARE(s.answers.boxes.size(), 0);
 }
 
@@ -145,15 +145,13 @@ void TestMainWindow::menus() {
         }
         return out;
     };
-    QCOMPARE(entries(s.window->menuBar()),
-             (QStringList{"|Настройки||1", "|Справка||1"}));
+    QCOMPARE(entries(s.window->menuBar()), (QStringList{"|Настройки||1", "|Справка||1"}));
     QCOMPARE(s.window->menuBar()->actions().at(0)->menu(), s.ui()->N1);
     QCOMPARE(s.window->menuBar()->actions().at(1)->menu(), s.ui()->N5);
-    QCOMPARE(entries(s.ui()->N1), (QStringList{"N2|Загрузить...|Ctrl+O|1",
-                                               "N3|Сохранить|Ctrl+P|0",
-                                               "N6|Сохранить Как...||0",
-                                               "N1230|Загрузить из Config.txt|Ctrl+L|1",
-                                               "N1231|Сохранить в Config.txt|Ctrl+S|1"}));
+    QCOMPARE(entries(s.ui()->N1),
+             (QStringList{"N2|Загрузить...|Ctrl+O|1", "N3|Сохранить|Ctrl+P|0",
+                          "N6|Сохранить Как...||0", "N1230|Загрузить из Config.txt|Ctrl+L|1",
+                          "N1231|Сохранить в Config.txt|Ctrl+S|1"}));
     QCOMPARE(entries(s.ui()->N5), (QStringList{"N4|О программе||1"}));
 
     // A load enables both save commands.
@@ -193,7 +191,8 @@ void TestMainWindow::shortcuts() {
     // Ctrl+S saves into control/config.txt, Ctrl+L loads it.
     bot.write("control/config.txt", "lockMap old\r\nattackCanSnipe 0\r\n");
     QTest::keyClick(s.window, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(bot.read("control/config.txt"), QByteArray("lockMap prontera\r\nattackCanSnipe 0\r\n"));
+    QCOMPARE(bot.read("control/config.txt"),
+             QByteArray("lockMap prontera\r\nattackCanSnipe 0\r\n"));
     bot.write("control/config.txt", "lockMap izlude\r\n");
     QTest::keyClick(s.window, Qt::Key_L, Qt::ControlModifier);
     QCOMPARE(s.ui()->EMap->text(), QStringLiteral("izlude"));
@@ -257,9 +256,12 @@ void TestMainWindow::closingDiscardsEditsWithoutAsking() {
 void TestMainWindow::radioGroupsExclusivePerFrame_data() {
     QTest::addColumn<QString>("first");  // checked first
     QTest::addColumn<QString>("second"); // then this one, of the same frame
-    QTest::newRow("attack") << "RB1_1" << "RB1_2";
-    QTest::newRow("loot") << "RB2_0" << "RB2_1";
-    QTest::newRow("party attack") << "RadioButton2" << "RadioButton0";
+    QTest::newRow("attack") << "RB1_1"
+                            << "RB1_2";
+    QTest::newRow("loot") << "RB2_0"
+                          << "RB2_1";
+    QTest::newRow("party attack") << "RadioButton2"
+                                  << "RadioButton0";
 }
 
 void TestMainWindow::radioGroupsExclusivePerFrame() {
@@ -332,8 +334,12 @@ void TestMainWindow::passwordsMaskedUntilRevealed_data() {
     QTest::addColumn<QString>("reveal");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("page");
-    QTest::newRow("password") << "Edit4" << "Edit4Reveal" << "password" << 0;
-    QTest::newRow("admin password") << "EAdmin" << "EAdminReveal" << "adminPassword" << 1;
+    QTest::newRow("password") << "Edit4"
+                              << "Edit4Reveal"
+                              << "password" << 0;
+    QTest::newRow("admin password") << "EAdmin"
+                                    << "EAdminReveal"
+                                    << "adminPassword" << 1;
 }
 
 void TestMainWindow::passwordsMaskedUntilRevealed() {

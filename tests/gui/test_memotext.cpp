@@ -52,7 +52,8 @@ void TestMemoText::roundTrip() {
     // The widget's own plain-text view shows the same lines (it always turns
     // no-break spaces into blanks, which is why the memo is read raw).
     QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QChar(0xA0), QLatin1Char(' '));
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QChar(0xA0), QLatin1Char(' '));
     QCOMPARE(memo.toPlainText(), shown);
 }
 
@@ -72,7 +73,8 @@ void TestMemoText::appendStartsOnAFreshLine_data() {
     QTest::addColumn<QString>("after");
     const QString tail = QStringLiteral("X\r\n\r\n");
     QTest::newRow("empty memo") << QString() << tail;
-    QTest::newRow("loaded text") << QStringLiteral("a\r\nb\r\n") << QStringLiteral("a\r\nb\r\n") + tail;
+    QTest::newRow("loaded text") << QStringLiteral("a\r\nb\r\n")
+                                 << QStringLiteral("a\r\nb\r\n") + tail;
     QTest::newRow("loaded text ending in a gap")
         << QStringLiteral("a\r\n\r\n") << QStringLiteral("a\r\n\r\n") + tail;
     QTest::newRow("text without final break")

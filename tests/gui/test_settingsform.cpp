@@ -29,9 +29,7 @@ void TestSettingsForm::reading_data() {
 
     const QStringList none;
     auto row = [](const char* name, QStringList earlier, QStringList document,
-                  QStringList expected) {
-        QTest::newRow(name) << earlier << document << expected;
-    };
+                  QStringList expected) { QTest::newRow(name) << earlier << document << expected; };
 
     // Choice by text: exact, case-sensitive, blanks count.
     row("master chosen", none, {"master Chaos"}, {"CBMasterServ=Chaos"});
@@ -77,8 +75,8 @@ void TestSettingsForm::reading_data() {
     row("storage type 2", none, {"storageAuto_npc_type 2"}, {"CBComodoCapra=on"});
 
     // Missing keys and empty values leave integer-coded controls alone.
-    row("missing keys keep", {"follow 1", "attackAuto 2", "partyAuto 2", "attackAuto_party 1",
-                              "storageAuto_npc_type 2"},
+    row("missing keys keep",
+        {"follow 1", "attackAuto 2", "partyAuto 2", "attackAuto_party 1", "storageAuto_npc_type 2"},
         {"lockMap x"},
         {"CheckBox5=on", "RB1_=RB1_2", "CheckBox4=on", "RadioButton=RadioButton1",
          "CBComodoCapra=on"});
@@ -106,10 +104,8 @@ void TestSettingsForm::reading_data() {
     row("attack after its longer keys", none,
         {"attackAuto_onlyWhenSafe 1", "attackAuto_party 2", "attackAuto 0"},
         {"RB1_=RB1_0", "CheckBox1=on", "RadioButton=RadioButton2"});
-    row("lockMap after lockMapX", none, {"lockMapX foo", "lockMap prontera"},
-        {"EMap=prontera"});
-    row("first matching line wins", none, {"lockMap first", "lockMap second"},
-        {"EMap=first"});
+    row("lockMap after lockMapX", none, {"lockMapX foo", "lockMap prontera"}, {"EMap=prontera"});
+    row("first matching line wins", none, {"lockMap first", "lockMap second"}, {"EMap=first"});
 }
 
 void TestSettingsForm::reading() {
@@ -138,10 +134,9 @@ void TestSettingsForm::reading() {
 void TestSettingsForm::emptyDocumentClearsListsAndFieldsOnly() {
     BotFolder bot;
     Session s(bot);
-    bot.write("control/full.txt",
-              crlf({"master Chaos", "server 1", "username bob", "password pw", "char 2",
-                    "serverType 3", "attackAuto 1", "attackCanSnipe 1", "lockMap geffen",
-                    "partyAuto 2"}));
+    bot.write("control/full.txt", crlf({"master Chaos", "server 1", "username bob", "password pw",
+                                        "char 2", "serverType 3", "attackAuto 1",
+                                        "attackCanSnipe 1", "lockMap geffen", "partyAuto 2"}));
     s.load(bot.path("control/full.txt"));
     bot.write("control/empty.txt", QByteArray());
     s.load(bot.path("control/empty.txt"));
@@ -164,13 +159,16 @@ void TestSettingsForm::invalidIntegerUndoesTheLoad_data() {
 
     QTest::newRow("trailing blank") << "attackAuto_onlyWhenSafe 1 "
                                     << "'1 ' is not a valid integer value.";
-    QTest::newRow("word") << "attackAuto two" << "'two' is not a valid integer value.";
-    QTest::newRow("index") << "server x" << "'x' is not a valid integer value.";
+    QTest::newRow("word") << "attackAuto two"
+                          << "'two' is not a valid integer value.";
+    QTest::newRow("index") << "server x"
+                           << "'x' is not a valid integer value.";
     QTest::newRow("decimal point") << "storageAuto_npc_type 1.5"
                                    << "'1.5' is not a valid integer value.";
     QTest::newRow("out of range") << "char 2147483648"
                                   << "'2147483648' is not a valid integer value.";
-    QTest::newRow("sign only") << "partyAuto -" << "'-' is not a valid integer value.";
+    QTest::newRow("sign only") << "partyAuto -"
+                               << "'-' is not a valid integer value.";
 }
 
 void TestSettingsForm::invalidIntegerUndoesTheLoad() {
@@ -179,9 +177,9 @@ void TestSettingsForm::invalidIntegerUndoesTheLoad() {
 
     BotFolder bot;
     Session s(bot);
-    bot.write("control/good.txt", crlf({"server 0", "username bob", "attackAuto 1",
-                                        "attackAuto_onlyWhenSafe 0", "lockMap geffen",
-                                        "itemsTakeAuto 2", "partyAuto 1", "follow 1"}));
+    bot.write("control/good.txt",
+              crlf({"server 0", "username bob", "attackAuto 1", "attackAuto_onlyWhenSafe 0",
+                    "lockMap geffen", "itemsTakeAuto 2", "partyAuto 1", "follow 1"}));
     s.load(bot.path("control/good.txt"));
     applyEdits(s.window, {"EMap=typed", "CheckBox9=on", "RB2_0=on"});
     const QStringList before = windowState(s.window);
