@@ -1,5 +1,6 @@
 # GUI: the windows over the core, in a library the program and the tests link.
 add_library(lumset_gui STATIC
+    app/programicon.cpp
     app/programstate.cpp
     app/startup.cpp
     mainwindow/tform1.cpp

@@ -1,10 +1,10 @@
 #include "app/startup.h"
 
+#include "app/programicon.h"
 #include "app/programstate.h"
 #include "mainwindow/tform1.h"
 
 #include <QApplication>
-#include <QIcon>
 
 TForm1* Form1 = nullptr;
 
@@ -23,10 +23,7 @@ void stopLumset() {
 int runLumset(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
-    QIcon icon;
-    for (const int size : {16, 32, 48, 128})
-        icon.addFile(QStringLiteral(":/images/lumset-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(programIcon());
 
     startLumset(QCoreApplication::applicationDirPath());
     const int code = QApplication::exec();

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTabBar>
 #include <limits>
@@ -33,12 +34,28 @@ void hidePlacesBar(QFileDialog& dialog) {
     dialog.setSizeGripEnabled(true);
 }
 
+// Tabs with less padding around their captions than the desktop style gives.
+class NarrowTabStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace)
+            return 10;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 } // namespace
 
 TForm1::TForm1(const QString& programDir, QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::TForm1>()),
       m_runModal([](QDialog& dialog) { return dialog.exec(); }), m_launch(startDetachedProgram) {
     initResources();
+    // The nearest equivalent of the classic 8-point dialog font, set before the
+    // controls exist so each of them resolves its font once.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    setFont(font);
     m_ui->setupUi(this);
     setUpWindow();
     connectCommands();
@@ -78,13 +95,6 @@ void TForm1::FormClose() {
 }
 
 void TForm1::setUpWindow() {
-    // The nearest equivalent of the classic 8-point dialog font.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    // DejaVu is wider than the classic dialog font the layout was drawn for.
-    font.setStretch(92);
-    setFont(font);
-
     for (QComboBox* list : {m_ui->CBMasterServ, m_ui->CBServName, m_ui->CBCharNr, m_ui->CBServType})
         list->setCurrentIndex(-1);
     // Values of any length pass through the edit fields unchanged.
@@ -94,12 +104,10 @@ void TForm1::setUpWindow() {
     addRevealAction(m_ui->Edit4, QStringLiteral("Edit4Reveal"));
     addRevealAction(m_ui->EAdmin, QStringLiteral("EAdminReveal"));
     m_ui->PageControl1->setCurrentIndex(0);
-    // Four tab captions share the narrow window without scroll arrows. The
-    // style sheet is set on the tab bar alone: set on the tab widget it would
-    // put every control of every page under the style-sheet style, which
-    // costs start-up time and memory and changes nothing they show.
-    m_ui->PageControl1->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
+    // Four tab captions share the narrow window without scroll arrows.
+    auto* narrowTabs = new NarrowTabStyle;
+    narrowTabs->setParent(m_ui->PageControl1);
+    m_ui->PageControl1->tabBar()->setStyle(narrowTabs);
     for (QPlainTextEdit* memo : {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE})
         memo->setTabStopDistance(4 * memo->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
 
