@@ -24,16 +24,6 @@ static void initResources() {
 
 namespace {
 
-// Both dialogs are Qt's own, so they behave the same on every desktop, and
-// show the folder view without a places bar.
-void hidePlacesBar(QFileDialog& dialog) {
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setSidebarUrls({});
-    if (auto* sidebar = dialog.findChild<QWidget*>(QStringLiteral("sidebar")))
-        sidebar->hide();
-    dialog.setSizeGripEnabled(true);
-}
-
 // Tabs with less padding around their captions than the desktop style gives.
 class NarrowTabStyle : public QProxyStyle {
 public:
@@ -138,31 +128,38 @@ void TForm1::addRevealAction(QLineEdit* field, const QString& name) {
 
 QFileDialog* TForm1::OpenDialog1() const {
     if (!m_openDialog) {
-        // Made on demand; a child of the window like every other dialog.
-        m_openDialog = std::make_unique<QFileDialog>(const_cast<TForm1*>(this));
-        m_openDialog->setObjectName(QStringLiteral("OpenDialog1"));
-        m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        m_openDialog = makeTextFileDialog(QStringLiteral("OpenDialog1"), QFileDialog::AcceptOpen);
         m_openDialog->setFileMode(QFileDialog::ExistingFile);
-        m_openDialog->setNameFilter(QStringLiteral("*.txt (*.txt)"));
-        m_openDialog->setDefaultSuffix(QStringLiteral("txt"));
-        hidePlacesBar(*m_openDialog);
     }
     return m_openDialog.get();
 }
 
 QFileDialog* TForm1::SaveDialog1() const {
     if (!m_saveDialog) {
-        m_saveDialog = std::make_unique<QFileDialog>(const_cast<TForm1*>(this));
-        m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
-        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog = makeTextFileDialog(QStringLiteral("SaveDialog1"), QFileDialog::AcceptSave);
         m_saveDialog->setFileMode(QFileDialog::AnyFile);
-        m_saveDialog->setNameFilter(QStringLiteral("*.txt (*.txt)"));
-        m_saveDialog->setDefaultSuffix(QStringLiteral("txt"));
         // Saving over an existing file is what the player asked for.
         m_saveDialog->setOption(QFileDialog::DontConfirmOverwrite, true);
-        hidePlacesBar(*m_saveDialog);
     }
     return m_saveDialog.get();
+}
+
+std::unique_ptr<QFileDialog> TForm1::makeTextFileDialog(const QString& name,
+                                                        QFileDialog::AcceptMode mode) const {
+    // Made on first use; a child of the window like every other dialog. Both
+    // are Qt's own, so they behave alike on every desktop, and show the folder
+    // view without a places bar.
+    auto dialog = std::make_unique<QFileDialog>(const_cast<TForm1*>(this));
+    dialog->setObjectName(name);
+    dialog->setAcceptMode(mode);
+    dialog->setNameFilter(QStringLiteral("*.txt (*.txt)"));
+    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setSidebarUrls({});
+    if (auto* sidebar = dialog->findChild<QWidget*>(QStringLiteral("sidebar")))
+        sidebar->hide();
+    dialog->setSizeGripEnabled(true);
+    return dialog;
 }
 
 void TForm1::connectCommands() {

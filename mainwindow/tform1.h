@@ -3,6 +3,7 @@
 #include "document/configlines.h"
 #include "document/settingsmap.h"
 
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -11,7 +12,6 @@
 #include <vector>
 
 class QDialog;
-class QFileDialog;
 class QLineEdit;
 
 namespace Ui {
@@ -82,6 +82,8 @@ private:
     void FormClose();
     void setUpWindow();
     void addRevealAction(QLineEdit* field, const QString& name);
+    std::unique_ptr<QFileDialog> makeTextFileDialog(const QString& name,
+                                                    QFileDialog::AcceptMode mode) const;
     void connectCommands();
 
     // Runs a command; an error shows the error box and, because commands
