@@ -349,6 +349,10 @@ void TestDocumentCommands::twoSavesWriteTheSameBytes() {
     QCOMPARE(bot.read("control/config.txt"), first);
     QCOMPARE(s.answers.boxes.size(), 0);
 
+    // The bundled sample is kept in the form the editor writes, so a player
+    // who loads and saves it finds it byte for byte as it was.
+    QCOMPARE(first, sample);
+
     // Outside the three areas the sample passes through unchanged.
     const QStringList sampleLines = ConfigLines::splitLines(QString::fromUtf8(sample));
     const QStringList savedLines = ConfigLines::splitLines(QString::fromUtf8(first));
