@@ -1,5 +1,6 @@
 #include "mainwindow/tform1.h"
 
+#include "app/programicon.h"
 #include "app/programstate.h"
 #include "app/serverlist.h"
 #include "document/blocksections.h"
@@ -101,6 +102,7 @@ void TForm1::setUpWindow() {
     for (QPlainTextEdit* memo : {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE})
         memo->setTabStopDistance(4 * memo->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
 
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
