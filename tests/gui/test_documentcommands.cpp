@@ -1,7 +1,8 @@
 // The document commands of the main window: loading and saving through the
 // file dialogs, the two control/config.txt commands, the block memos between
-// file and window, and failures that must leave everything as it was.
+// file and window, and the item control file.
 
+#include "documentfixtures.h"
 #include "guifixture.h"
 
 #include <QPushButton>
@@ -10,36 +11,7 @@ using namespace guitest;
 
 namespace {
 
-const QString kSkillAnchor = QStringLiteral("######## Block options ########");
-const QString kTradeAnchor = QStringLiteral("######## Autostorage/autosell ########");
-const QStringList kBuyBlock{"buyAuto X {",
-                            "\tnpc prontera 73 134",
-                            "\tstandpoint ",
-                            "\tdistance 5",
-                            "\tminAmount 2",
-                            "\tmaxAmount 3",
-                            "}"};
-const QStringList kGetBlock{"getAuto Y {", "\tminAmount 2", "\tmaxAmount 3", "\tpassive", "}"};
-
-// A skill area with a smart-heal line between two blocks.
-QStringList skillArea() {
-    return {kSkillAnchor,
-            "# Блоки умений",
-            "",
-            "##### A #####",
-            "attackSkillSlot A {",
-            "\tlvl 10",
-            "}",
-            "",
-            "useSelf_skill_smartHeal 1",
-            "",
-            "##### B #####",
-            "useSelf_skill B {",
-            "\tsp > 5",
-            "}",
-            "autoSwitch_default_rightHand Sword"};
-}
-
+// What the skill and trade areas of documentfixtures.h look like once saved.
 QStringList skillAreaSaved() {
     return {kSkillAnchor,
             "# Блоки умений",
@@ -61,23 +33,6 @@ QStringList skillAreaSaved() {
             "autoSwitch_default_rightHand Sword"};
 }
 
-const QStringList kBetweenTradeAreas{"sellAuto_npc prontera 134 221",
-                                     "storageAuto 1",
-                                     "storageAuto_npc prontera 146 86",
-                                     "storageAuto_npc_type 1",
-                                     "storageAuto_keepOpen 0",
-                                     "# склад",
-                                     "",
-                                     "itemsMaxWeight 89",
-                                     "dealAuto 1",
-                                     "relogAfterStorage 1"};
-
-QStringList tradeAreas() {
-    return QStringList{kTradeAnchor, "", "##### X #####"} + kBuyBlock + QStringList{"sellAuto 1"} +
-           kBetweenTradeAreas + QStringList{"##### Y #####"} + kGetBlock +
-           QStringList{"", "######## Follow ########"};
-}
-
 QStringList tradeAreasSaved() {
     return QStringList{kTradeAnchor, "", "", "##### X #####"} + kBuyBlock +
            QStringList{"", "", "sellAuto 1"} + kBetweenTradeAreas +
@@ -87,13 +42,6 @@ QStringList tradeAreasSaved() {
 
 const QString kTemplate = QStringLiteral(
     "##### ITEM #####\ngetAuto ITEM {\n\tminAmount 2\n\tmaxAmount 3\n\tpassive\n}\n\n");
-
-// A document that loads and saves cleanly, with settings and all three areas.
-QStringList goodDocument() {
-    return QStringList{"master Chaos",   "server 1",    "username bob", "attackAuto 1",
-                       "lockMap geffen", "partyAuto 2", "follow 0"} +
-           skillArea() + tradeAreas();
-}
 
 const QString kNotFound = QStringLiteral("Файл не найден!!!\ncontrol\\config.txt");
 
@@ -121,9 +69,6 @@ private slots:
     void emptyRequestTemplate();
     void typedMemoIntoArea_data();
     void typedMemoIntoArea();
-
-    void failedCommandChangesNothing_data();
-    void failedCommandChangesNothing();
 
     void itemsControlFileIsOneArgument();
 };
@@ -508,130 +453,6 @@ void TestDocumentCommands::typedMemoIntoArea() {
     QCOMPARE(QString::fromUtf8(bot.read("control/doc.txt")),
              QString::fromUtf8(
                  crlf(QStringList{"relogAfterStorage 1"} + area + QStringList{"########"})));
-}
-
-// ---------------------------------------------------------------------------
-// Failures: the error box, and nothing else
-
-void TestDocumentCommands::failedCommandChangesNothing_data() {
-    QTest::addColumn<QStringList>("base");   // loaded with "Загрузить..." first, if any
-    QTest::addColumn<QString>("command");    // N2, N3, N6, N1230 or N1231
-    QTest::addColumn<QString>("input");      // the file the command reads or writes
-    QTest::addColumn<QByteArray>("content"); // its content; a folder when null
-    QTest::addColumn<QString>("message");    // <path> stands for the input's path
-
-    const QStringList good = goodDocument();
-    const QString bad = QStringLiteral("control/bad.txt");
-    const QString config = QStringLiteral("control/config.txt");
-    const QString listError = QStringLiteral("List index out of bounds (%1)");
-    const QString notUtf8 = QStringLiteral(
-        "Cannot open file \"<path>\". The file is not valid UTF-8 text: invalid byte sequence at "
-        "byte offset %1.");
-
-    QTest::newRow("load: invalid integer")
-        << good << "N2" << bad << crlf({"username eve", "attackAuto_onlyWhenSafe 1 "})
-        << "'1 ' is not a valid integer value.";
-    QTest::newRow("load: skill block without end")
-        << good << "N2" << bad << crlf({"lockMap x", "attackSkillSlot Bash {", "\tlvl 10"})
-        << listError.arg(3);
-    QTest::newRow("load: block on first line")
-        << good << "N2" << bad << crlf({"buyAuto X {", "\tnpc a 1 2", "", "", "", "", "}"})
-        << listError.arg(-1);
-    QTest::newRow("load: short buy block")
-        << good << "N2" << bad << crlf({"# x", "buyAuto X {", "\tnpc a 1 2", "}"})
-        << listError.arg(4);
-    QTest::newRow("load: not utf-8")
-        << good << "N2" << bad << QByteArray("lockMap ok\r\nusername \xC0\xE1\r\n")
-        << notUtf8.arg(21);
-    QTest::newRow("load: not utf-8 behind mark")
-        << good << "N2" << bad << QByteArray("\xEF\xBB\xBFok\r\n\xC3\x28") << notUtf8.arg(7);
-    QTest::newRow("load: a folder")
-        << good << "N2" << QStringLiteral("control/folder.txt") << QByteArray()
-        << "Cannot open file \"<path>\". Is a directory.";
-    QTest::newRow("load config: invalid integer")
-        << good << "N1230" << config << crlf({"lockMap x", "server 1x"})
-        << "'1x' is not a valid integer value.";
-    QTest::newRow("load config: get request on first line")
-        << good << "N1230" << config << crlf({"getAuto Y {", "", "", "", "}"}) << listError.arg(-1);
-    QTest::newRow("first load: invalid integer")
-        << QStringList() << "N2" << bad << crlf({"lockMap x", "follow yes"})
-        << "'yes' is not a valid integer value.";
-    QTest::newRow("first load of config: not utf-8")
-        << QStringList() << "N1230" << config << QByteArray("lockMap \xE0\r\n") << notUtf8.arg(8);
-
-    QTest::newRow("save: skill area without end")
-        << QStringList{"lockMap geffen", kSkillAnchor,          "# a", "",
-                       "##### A #####",  "attackSkillSlot A {", "}"}
-        << "N3" << QString() << QByteArray() << listError.arg(4);
-    QTest::newRow("save: buy area without end")
-        << (QStringList{"lockMap geffen", kTradeAnchor, "", "##### X #####"} + kBuyBlock) << "N3"
-        << QString() << QByteArray() << listError.arg(2);
-    QTest::newRow("save: storage area without end")
-        << (QStringList{"lockMap geffen", "relogAfterStorage 1", "##### Y #####"} + kGetBlock +
-            QStringList{""})
-        << "N3" << QString() << QByteArray() << listError.arg(2);
-    QTest::newRow("save: target is a folder")
-        << good << "N3" << QStringLiteral("control/base.txt") << QByteArray()
-        << "Cannot create file \"<path>\". Is a directory.";
-    QTest::newRow("save as: target is a folder")
-        << good << "N6" << QStringLiteral("control/out.txt") << QByteArray()
-        << "Cannot create file \"<path>\". Is a directory.";
-    QTest::newRow("save to config: skill area without end")
-        << good << "N1231" << config << crlf({"lockMap x", kSkillAnchor, "a", "b"})
-        << listError.arg(4);
-    QTest::newRow("save to config before any load: buy area without end")
-        << QStringList() << "N1231" << config << crlf({kTradeAnchor, "lockMap x"})
-        << listError.arg(1);
-    QTest::newRow("save to config: not utf-8")
-        << good << "N1231" << config << QByteArray("\xFFlockMap x\r\n") << notUtf8.arg(0);
-}
-
-void TestDocumentCommands::failedCommandChangesNothing() {
-    QFETCH(QStringList, base);
-    QFETCH(QString, command);
-    QFETCH(QString, input);
-    QFETCH(QByteArray, content);
-    QFETCH(QString, message);
-
-    BotFolder bot;
-    bot.write("control/config.txt", crlf({"lockMap on disk", "attackCanSnipe 0"}));
-    Session s(bot);
-    if (!base.isEmpty()) {
-        bot.write("control/base.txt", crlf(base));
-        s.load(bot.path("control/base.txt"));
-        QCOMPARE(s.answers.boxes.size(), 0);
-        QCOMPARE(s.window->windowTitle(), QStringLiteral("lumset: base.txt"));
-    }
-
-    // The user's unsaved edits, which a failed command must not disturb.
-    applyEdits(s.window, {"EMap=typed", "CheckBox9=on", "RB2_0=on", "CBCharNr=5"});
-    QTest::mouseClick(s.ui()->Button6, Qt::LeftButton);
-
-    if (!input.isEmpty()) {
-        const QString path = bot.path(input);
-        QFile::remove(path);
-        if (content.isNull())
-            QVERIFY(QDir().mkpath(path));
-        else
-            bot.write(input, content);
-        message.replace(QLatin1String("<path>"), path);
-        if (command == QLatin1String("N2") || command == QLatin1String("N6"))
-            s.answers.acceptFile(path);
-    }
-    bot.ageFiles();
-    const QStringList files = bot.files();
-    const QStringList before = windowState(s.window);
-
-    s.window->findChild<QAction*>(command)->trigger();
-
-    QVERIFY(s.answers.filesAllUsed());
-    QCOMPARE(s.answers.unanswered, 0);
-    QCOMPARE(s.answers.boxes.size(), 1);
-    QCOMPARE(s.answers.boxes[0].title, QStringLiteral("LUMSET"));
-    QCOMPARE(s.answers.boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(s.answers.boxes[0].text, message);
-    QCOMPARE(windowState(s.window), before);
-    QCOMPARE(bot.files(), files);
 }
 
 // ---------------------------------------------------------------------------
