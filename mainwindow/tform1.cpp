@@ -13,7 +13,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProxyStyle>
-#include <QScreen>
 #include <QTabBar>
 #include <limits>
 
