@@ -19,5 +19,5 @@ inline constexpr char kConfigRelPath[] = "control/config.txt";
 inline constexpr char kServersRelPath[] = "tables/servers.txt";
 inline constexpr char kItemsControlRelPath[] = "control/items_control.txt";
 
-// The folder of `executablePath`, absolute, with a trailing separator.
+// `executableDir` made absolute and clean, with a trailing separator.
 QString baseDirOf(const QString& executableDir);

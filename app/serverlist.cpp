@@ -5,8 +5,9 @@
 
 QString decodeServerTable(const QByteArray& bytes) {
     const qsizetype skip = textcodec::startsWithBom(bytes) ? 3 : 0;
-    if (textcodec::firstInvalidUtf8(bytes.constData() + skip, bytes.size() - skip) < 0)
-        return QString::fromUtf8(bytes.constData() + skip, bytes.size() - skip);
+    // fromUtf8 drops the leading mark itself.
+    if (textcodec::firstInvalidUtf8(bytes.constData(), bytes.size()) < 0)
+        return QString::fromUtf8(bytes);
     return textcodec::decodeWindows1251(bytes.sliced(skip));
 }
 

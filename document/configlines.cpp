@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace {
 
@@ -160,31 +159,18 @@ QByteArray ConfigLines::readFileBytes(const QString& path) {
 }
 
 ConfigLines ConfigLines::decode(const QByteArray& bytes, const QString& path) {
-    const bool bom = textcodec::startsWithBom(bytes);
-    const qsizetype skip = bom ? 3 : 0;
-    const qsizetype bad =
-        textcodec::firstInvalidUtf8(bytes.constData() + skip, bytes.size() - skip);
+    const qsizetype bad = textcodec::firstInvalidUtf8(bytes.constData(), bytes.size());
     if (bad >= 0) {
         throw LumsetError::cannotOpen(
             QFileInfo(path).absoluteFilePath(),
             QStringLiteral("The file is not valid UTF-8 text: invalid byte sequence at byte "
                            "offset %1")
-                .arg(bad + skip));
+                .arg(bad));
     }
-    // QString::fromUtf8 would drop a second mark standing right after the
-    // first; only the first one is the file's form, any other is text. The
-    // decoder that keeps it is well over twice as slow as fromUtf8, so it is
-    // used only when such a mark is there.
-    const QByteArrayView body = QByteArrayView(bytes).sliced(skip);
-    QString text;
-    if (body.startsWith(QByteArrayView(textcodec::kUtf8Bom, 3))) {
-        QStringDecoder toUnicode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        text = toUnicode(body);
-    } else {
-        text = QString::fromUtf8(body);
-    }
-    ConfigLines doc(splitLines(text));
-    doc.m_bom = bom;
+    // fromUtf8 drops one leading mark, the file's own; a second one right
+    // behind it is text and stays.
+    ConfigLines doc(splitLines(QString::fromUtf8(bytes)));
+    doc.m_bom = textcodec::startsWithBom(bytes);
     return doc;
 }
 

@@ -34,7 +34,7 @@ void TForm1::showDocument(LoadedDocument&& loaded, const QString& fileName) {
     m_configLines = std::move(loaded.lines);
     m_ui->N3->setEnabled(true);
     m_ui->N6->setEnabled(true);
-    applySettingStates(loaded.settings);
+    ConfigToForm(loaded.settings);
     setMemoText(m_ui->MSkills, loaded.skills);
     setMemoText(m_ui->MBUY, loaded.trade.buy);
     setMemoText(m_ui->MSTORE, loaded.trade.store);
@@ -55,7 +55,9 @@ void TForm1::setCaptionFor(const QString& path) {
     setWindowTitle(QStringLiteral("lumset: ") + QFileInfo(path).fileName());
 }
 
-bool TForm1::configFileExists() {
+// Points ConfigPath at the bot's own configuration file; when there is none,
+// says so and returns false.
+bool TForm1::useBotConfigFile() {
     ConfigPath = BaseDir + QLatin1String(kConfigRelPath);
     if (QFileInfo(ConfigPath).isFile())
         return true;
@@ -107,7 +109,7 @@ void TForm1::N6Click() {
 
 void TForm1::N1230Click() {
     runCommand([this] {
-        if (!configFileExists())
+        if (!useBotConfigFile())
             return;
         showDocument(loadDocument(ConfigPath), ConfigPath);
     });
@@ -115,7 +117,7 @@ void TForm1::N1230Click() {
 
 void TForm1::N1231Click() {
     runCommand([this] {
-        if (!configFileExists())
+        if (!useBotConfigFile())
             return;
         // Merges the window into the file as it is on disk now.
         ConfigLines onDisk;

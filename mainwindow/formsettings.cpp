@@ -96,15 +96,11 @@ SettingState readState(const QWidget* window, const SettingMapping& row) {
 
 } // namespace
 
-void TForm1::ConfigToForm(ConfigLines& lines) {
-    applySettingStates(readSettings(lines));
-}
-
 void TForm1::FormToConfig(ConfigLines& lines) const {
     writeSettings(lines, settingStates());
 }
 
-void TForm1::applySettingStates(const std::vector<std::optional<SettingState>>& states) {
+void TForm1::ConfigToForm(const std::vector<std::optional<SettingState>>& states) {
     for (std::size_t row = 0; row < kSettingMappings.size(); ++row) {
         if (states[row])
             applyState(this, kSettingMappings[row], *states[row]);
@@ -137,28 +133,22 @@ void TForm1::setMemoText(QPlainTextEdit* memo, const QString& text) {
     // and every 64th line start a new paragraph, which keeps each one short
     // to lay out. The memo shows the same lines either way.
     constexpr int kLinesPerParagraph = 64;
+    const QStringList lines = ConfigLines::splitLines(text);
+    const bool endsWithBreak =
+        !text.isEmpty() && (text.back() == QLatin1Char('\n') || text.back() == QLatin1Char('\r'));
     QString plain;
     plain.reserve(text.size());
-    qsizetype start = 0;
     int linesInParagraph = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = text.size();
-        qsizetype lineEnd = end;
-        if (lineEnd > start && text.at(lineEnd - 1) == QLatin1Char('\r'))
-            --lineEnd;
-        plain += QStringView(text).sliced(start, lineEnd - start);
-        if (end < text.size()) {
-            ++linesInParagraph;
-            if (lineEnd == start || linesInParagraph == kLinesPerParagraph) {
-                plain += QLatin1Char('\n');
-                linesInParagraph = 0;
-            } else {
-                plain += QChar(QChar::LineSeparator);
-            }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        plain += lines.at(i);
+        if (i + 1 == lines.size() && !endsWithBreak)
+            break;
+        if (lines.at(i).isEmpty() || ++linesInParagraph == kLinesPerParagraph) {
+            plain += QLatin1Char('\n');
+            linesInParagraph = 0;
+        } else {
+            plain += QChar(QChar::LineSeparator);
         }
-        start = end + 1;
     }
     memo->setPlainText(plain);
 }

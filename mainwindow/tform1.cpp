@@ -57,8 +57,6 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate(const QString& programDir) {
     BaseDir = baseDirOf(programDir);
     ConfigPath = QString::fromLatin1(kConfigRelPath);
-    m_configLines = ConfigLines();
-    m_serverListLines.clear();
     try {
         m_serverListLines = readServerTable(BaseDir + QLatin1String(kServersRelPath));
     } catch (const LumsetError&) {

@@ -52,11 +52,11 @@ public:
     QFileDialog* OpenDialog1() const;
     QFileDialog* SaveDialog1() const;
 
-    // Settings <-> controls. Reading takes every value first, so an invalid
-    // value stops before any control changes.
-    void ConfigToForm(ConfigLines& lines);
+    // Settings <-> controls. A load reads every value first (readSettings),
+    // so an invalid value stops it before any control changes; ConfigToForm
+    // then shows what was read.
+    void ConfigToForm(const std::vector<std::optional<SettingState>>& states);
     void FormToConfig(ConfigLines& lines) const;
-    void applySettingStates(const std::vector<std::optional<SettingState>>& states);
     std::vector<SettingState> settingStates() const;
 
     // A memo's content as memo text (lines joined by CR LF) and back.
@@ -96,7 +96,7 @@ private:
     LoadedDocument loadDocument(const QString& path);
     void showDocument(LoadedDocument&& loaded, const QString& fileName);
     ConfigLines saveDocument(ConfigLines document, const QString& path) const;
-    bool configFileExists();
+    bool useBotConfigFile();
     void setCaptionFor(const QString& path);
 
     std::unique_ptr<Ui::TForm1> m_ui;

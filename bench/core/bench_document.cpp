@@ -9,6 +9,7 @@
 // Usage: bench_document [lines] [repetitions]   (defaults: 100000 and 15; the
 // best of 15 stays steady even while other work shares the machine)
 
+#include "benchargs.h"
 #include "configgenerator.h"
 
 #include "document/blocksections.h"
@@ -337,15 +338,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     qsizetype lines = 100000;
     int repetitions = 15;
-    bool ok = true;
-    if (args.size() > 1)
-        lines = args.at(1).toLongLong(&ok);
-    if (ok && args.size() > 2)
-        repetitions = args.at(2).toInt(&ok);
-    if (!ok || lines < 10000 || repetitions < 1) {
-        std::fprintf(stderr, "usage: bench_document [lines >= 10000] [repetitions >= 1]\n");
+    if (!readBenchArgs(args, "bench_document", lines, repetitions))
         return 2;
-    }
     try {
         return run(lines, repetitions);
     } catch (const LumsetError& error) {

@@ -12,6 +12,7 @@
 //
 // Usage: bench_window [lines] [repetitions]   (defaults: 100000 and 5)
 
+#include "benchargs.h"
 #include "configgenerator.h"
 
 #include "app/startup.h"
@@ -281,7 +282,7 @@ int Bench::run() {
     // The window's pieces, with the skills tab in front as the slowest view.
     tabs->setCurrentIndex(skillsTab);
     QApplication::processEvents();
-    const qint64 applyNs = bestOf(m_reps, [&] { Form1->applySettingStates(loaded.settings); });
+    const qint64 applyNs = bestOf(m_reps, [&] { Form1->ConfigToForm(loaded.settings); });
     qint64 setMemoNs = std::numeric_limits<qint64>::max();
     qint64 eventsNs = std::numeric_limits<qint64>::max();
     for (int i = 0; i < m_reps; ++i) {
@@ -303,7 +304,7 @@ int Bench::run() {
     printPieces("where the window load goes (window: slowest tab; pieces: skills tab in front):",
                 windowLoadBest,
                 {{"core: load, convert, readSettings, blocks", coreLoadBest},
-                 {"controls: applySettingStates", applyNs},
+                 {"controls: ConfigToForm", applyNs},
                  {"memos: setMemoText x3", setMemoNs},
                  {"events after the load: layout, paint", eventsNs}});
     // For comparison: the same texts with one paragraph per line, the plain
@@ -385,15 +386,8 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments();
     qsizetype lines = 100000;
     int repetitions = 5;
-    bool ok = true;
-    if (args.size() > 1)
-        lines = args.at(1).toLongLong(&ok);
-    if (ok && args.size() > 2)
-        repetitions = args.at(2).toInt(&ok);
-    if (!ok || lines < 10000 || repetitions < 1) {
-        std::fprintf(stderr, "usage: bench_window [lines >= 10000] [repetitions >= 1]\n");
+    if (!readBenchArgs(args, "bench_window", lines, repetitions))
         return 2;
-    }
     int code = 1;
     try {
         code = Bench(lines, repetitions).run();

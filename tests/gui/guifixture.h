@@ -356,4 +356,18 @@ inline QStringList windowState(const TForm1* window) {
     return state;
 }
 
+// What a stopped command leaves: exactly one critical box with `title` and
+// `text`, and the window and the files just as they were before it.
+inline void checkStoppedWithBox(const QList<ShownBox>& boxes, const QString& title,
+                                const QString& text, const QStringList& stateBefore,
+                                const QStringList& stateAfter, const QStringList& filesBefore,
+                                const QStringList& filesAfter) {
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, title);
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].text, text);
+    QCOMPARE(stateAfter, stateBefore);
+    QCOMPARE(filesAfter, filesBefore);
+}
+
 } // namespace guitest

@@ -132,12 +132,8 @@ void TestCommandFailures::failedCommandChangesNothing() {
 
     QVERIFY(s.answers.filesAllUsed());
     QCOMPARE(s.answers.unanswered, 0);
-    QCOMPARE(s.answers.boxes.size(), 1);
-    QCOMPARE(s.answers.boxes[0].title, QStringLiteral("LUMSET"));
-    QCOMPARE(s.answers.boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(s.answers.boxes[0].text, message);
-    QCOMPARE(windowState(s.window), before);
-    QCOMPARE(bot.files(), files);
+    checkStoppedWithBox(s.answers.boxes, QStringLiteral("LUMSET"), message, before,
+                        windowState(s.window), files, bot.files());
 }
 
 QTEST_MAIN(TestCommandFailures)

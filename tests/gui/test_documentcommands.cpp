@@ -131,12 +131,8 @@ void TestDocumentCommands::configFileMissing() {
     const QStringList before = windowState(s.window);
 
     s.window->findChild<QAction*>(command)->trigger();
-    QCOMPARE(s.answers.boxes.size(), 1);
-    QCOMPARE(s.answers.boxes[0].title, QStringLiteral("Error"));
-    QCOMPARE(s.answers.boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(s.answers.boxes[0].text, kNotFound);
-    QCOMPARE(windowState(s.window), before);
-    QCOMPARE(bot.files(), files);
+    checkStoppedWithBox(s.answers.boxes, QStringLiteral("Error"), kNotFound, before,
+                        windowState(s.window), files, bot.files());
 }
 
 void TestDocumentCommands::configFileMissingRealBox() {
