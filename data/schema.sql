@@ -31,9 +31,9 @@ CREATE TABLE "tabl4" (
     "trader" TEXT
 );
 
--- Character professions.
+-- Character professions, listed in the order of their rows.
 CREATE TABLE "Prof" (
-    "код" INTEGER PRIMARY KEY,
+    "код" INTEGER UNIQUE,
     "Profession" TEXT
 );
 
