@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The file boundary of the settings document: whole files read and written,
+// with the errors a command shows.
+namespace fileio {
+
+// The largest file the editor reads. A bot configuration is a few hundred
+// kilobytes; anything this large is not one, and reading it whole would only
+// exhaust memory.
+inline constexpr qint64 kMaxFileBytes = qint64(64) * 1024 * 1024;
+
+// What a file was when this program last read or wrote it. Another program
+// that rewrote the file since then changes at least one of the three.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 modifiedNs = 0; // modification time, nanoseconds since the epoch
+    QByteArray digest;     // SHA-256 of the bytes
+
+    friend bool operator==(const FileStamp& a, const FileStamp& b) {
+        return a.size == b.size && a.modifiedNs == b.modifiedNs && a.digest == b.digest;
+    }
+    friend bool operator!=(const FileStamp& a, const FileStamp& b) { return !(a == b); }
+};
+
+// Reads the whole file. Only a regular file is read, and it is opened without
+// waiting, so a FIFO or a device (a pipe nobody writes to, /dev/zero) is
+// refused at once instead of freezing the program; so is a file larger than
+// kMaxFileBytes. Raises "Cannot open file" naming the file and the reason.
+// `stamp`, when given, receives the stamp of the bytes read.
+QByteArray readFileBytes(const QString& path, FileStamp* stamp = nullptr);
+
+// The file's stamp as it is on disk now; an empty stamp (size -1) when it
+// cannot be read. Reads the whole file to compare its content.
+FileStamp currentStamp(const QString& path);
+
+// Atomic save: a temporary file beside the target renamed over it, so a
+// failure leaves the old file untouched. A symbolic link keeps pointing to
+// its target, which receives the new content. The new file keeps the old
+// one's mode, and its owner and group where the system allows (a save by the
+// superuser leaves the bot's own file readable by the bot). Only a regular
+// file is replaced. Raises "Cannot create file". `stamp`, when given,
+// receives the stamp of the file written.
+void writeFileAtomically(const QString& path, const QByteArray& bytes,
+                         FileStamp* stamp = nullptr);
+
+} // namespace fileio
