@@ -1,0 +1,44 @@
+-- Professions: the beginner, the first and second professions and
+-- their variants.
+-- Written by gen_reference_data.py; change the tables there and run it again.
+BEGIN TRANSACTION;
+INSERT INTO "Prof" ("код", "Profession") VALUES (1, 'Новичок');
+INSERT INTO "Prof" ("код", "Profession") VALUES (2, 'Мечник');
+INSERT INTO "Prof" ("код", "Profession") VALUES (3, 'Маг');
+INSERT INTO "Prof" ("код", "Profession") VALUES (4, 'Лучник');
+INSERT INTO "Prof" ("код", "Profession") VALUES (5, 'Послушник');
+INSERT INTO "Prof" ("код", "Profession") VALUES (6, 'Торговец');
+INSERT INTO "Prof" ("код", "Profession") VALUES (7, 'Вор');
+INSERT INTO "Prof" ("код", "Profession") VALUES (8, 'Рыцарь');
+INSERT INTO "Prof" ("код", "Profession") VALUES (9, 'Крестоносец');
+INSERT INTO "Prof" ("код", "Profession") VALUES (10, 'Волшебник');
+INSERT INTO "Prof" ("код", "Profession") VALUES (11, 'Мудрец');
+INSERT INTO "Prof" ("код", "Profession") VALUES (12, 'Охотник');
+INSERT INTO "Prof" ("код", "Profession") VALUES (13, 'Бард');
+INSERT INTO "Prof" ("код", "Profession") VALUES (14, 'Танцовщица');
+INSERT INTO "Prof" ("код", "Profession") VALUES (15, 'Священник');
+INSERT INTO "Prof" ("код", "Profession") VALUES (16, 'Монах');
+INSERT INTO "Prof" ("код", "Profession") VALUES (17, 'Кузнец');
+INSERT INTO "Prof" ("код", "Profession") VALUES (18, 'Алхимик');
+INSERT INTO "Prof" ("код", "Profession") VALUES (19, 'Убийца');
+INSERT INTO "Prof" ("код", "Profession") VALUES (20, 'Разбойник');
+INSERT INTO "Prof" ("код", "Profession") VALUES (21, 'Супер-новичок');
+INSERT INTO "Prof" ("код", "Profession") VALUES (22, 'Лорд-рыцарь');
+INSERT INTO "Prof" ("код", "Profession") VALUES (23, 'Паладин');
+INSERT INTO "Prof" ("код", "Profession") VALUES (24, 'Верховный волшебник');
+INSERT INTO "Prof" ("код", "Profession") VALUES (25, 'Профессор');
+INSERT INTO "Prof" ("код", "Profession") VALUES (26, 'Снайпер');
+INSERT INTO "Prof" ("код", "Profession") VALUES (27, 'Менестрель');
+INSERT INTO "Prof" ("код", "Profession") VALUES (28, 'Цыганка');
+INSERT INTO "Prof" ("код", "Profession") VALUES (29, 'Верховный священник');
+INSERT INTO "Prof" ("код", "Profession") VALUES (30, 'Чемпион');
+INSERT INTO "Prof" ("код", "Profession") VALUES (31, 'Мастер-кузнец');
+INSERT INTO "Prof" ("код", "Profession") VALUES (32, 'Создатель');
+INSERT INTO "Prof" ("код", "Profession") VALUES (33, 'Ассасин-крестоносец');
+INSERT INTO "Prof" ("код", "Profession") VALUES (34, 'Сталкер');
+INSERT INTO "Prof" ("код", "Profession") VALUES (35, 'Тхэквондист');
+INSERT INTO "Prof" ("код", "Profession") VALUES (36, 'Звёздный гладиатор');
+INSERT INTO "Prof" ("код", "Profession") VALUES (37, 'Связующий душ');
+INSERT INTO "Prof" ("код", "Profession") VALUES (38, 'Ниндзя');
+INSERT INTO "Prof" ("код", "Profession") VALUES (39, 'Стрелок');
+COMMIT;
