@@ -1,5 +1,6 @@
+#include "about/gl/glsceneviewer.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv) {
-    return runLumset(argc, argv);
+    return runLumset(argc, argv, GLSceneViewer::create);
 }

@@ -1,20 +1,42 @@
 #pragma once
 
+#include "about/cubescene.h"
+
 #include <QString>
 
 class TForm1;
+class TFabout;
+class TFMap;
 
 // The program's windows: exactly one of each for the whole run, created in
 // this order by startLumset() and reachable from everywhere.
 extern TForm1* Form1;
+extern TFMap* FMap;
+extern TFabout* Fabout;
 
-// Creates the windows in their order and shows the main window. `programDir`
-// is the folder of the executable (main() passes its own; tests pass a bot
-// folder of their own).
-void startLumset(const QString& programDir);
+// What a start needs to know. main() fills it from the program itself; a
+// test gives a bot folder and a database of its own.
+struct StartupOptions {
+    // The folder the bot's files are found below (BaseDir): the
+    // executable's own folder for the program.
+    QString programDir;
+    // The reference database; empty looks for "Data/vodb.db" below the
+    // working directory, then below programDir.
+    QString databasePath;
+    // Makes the about window's 3-D view; the program passes the OpenGL view.
+    // Without it the about window has an empty place instead, so a program
+    // without OpenGL (the offscreen tests) neither links nor loads it.
+    SceneViewFactory sceneViewFactory;
+};
+
+// Creates the windows in their order and shows the main window. Returns false
+// when start-up must end (the reason has been shown); nothing is left
+// running then. Modal dialogs run through guicommon's modal runner, which a
+// test installs before calling this.
+bool startLumset(const StartupOptions& options);
 
 // Destroys the windows (tests start several runs in one process).
 void stopLumset();
 
 // The whole program: application set-up, windows, event loop.
-int runLumset(int argc, char** argv);
+int runLumset(int argc, char** argv, SceneViewFactory sceneViewFactory = {});

@@ -1,11 +1,10 @@
 #include "document/configlines.h"
 
+#include "document/fileio.h"
 #include "document/lumseterror.h"
 #include "document/textcodec.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -19,19 +18,6 @@ bool hasBreak(const QString& s) {
             return true;
     }
     return false;
-}
-
-// A symbolic link is saved through: the file it points to gets the new text
-// and the link stays a link.
-QString resolveSymLinks(const QString& path) {
-    QString current = QFileInfo(path).absoluteFilePath();
-    for (int hop = 0; hop < 40; ++hop) {
-        const QFileInfo info(current);
-        if (!info.isSymLink())
-            return current;
-        current = info.symLinkTarget();
-    }
-    return current;
 }
 
 } // namespace
@@ -145,19 +131,6 @@ void ConfigLines::normalizeLineBreaks() {
     m_lines = std::move(result);
 }
 
-QByteArray ConfigLines::readFileBytes(const QString& path) {
-    QFile file(path);
-    const QFileInfo info(path);
-    if (info.isDir())
-        throw LumsetError::cannotOpen(info.absoluteFilePath(), QStringLiteral("Is a directory"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw LumsetError::cannotOpen(info.absoluteFilePath(), file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw LumsetError::cannotOpen(info.absoluteFilePath(), file.errorString());
-    return bytes;
-}
-
 ConfigLines ConfigLines::decode(const QByteArray& bytes, const QString& path) {
     const qsizetype bad = textcodec::firstInvalidUtf8(bytes.constData(), bytes.size());
     if (bad >= 0) {
@@ -182,26 +155,9 @@ QByteArray ConfigLines::encode() const {
 }
 
 void ConfigLines::loadFromFile(const QString& path) {
-    *this = decode(readFileBytes(path), path);
+    *this = decode(fileio::readFileBytes(path), path);
 }
 
 void ConfigLines::saveToFile(const QString& path) const {
-    writeFileAtomically(path, encode());
-}
-
-void ConfigLines::writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    const QString shownPath = QFileInfo(path).absoluteFilePath();
-    const QString target = resolveSymLinks(path);
-    if (QFileInfo(target).isDir())
-        throw LumsetError::cannotCreate(shownPath, QStringLiteral("Is a directory"));
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        throw LumsetError::cannotCreate(shownPath, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw LumsetError::cannotCreate(shownPath, reason);
-    }
-    if (!file.commit())
-        throw LumsetError::cannotCreate(shownPath, file.errorString());
+    fileio::writeFileAtomically(path, encode());
 }

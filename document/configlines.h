@@ -46,8 +46,6 @@ public:
     bool hasByteOrderMark() const { return m_bom; }
     void setByteOrderMark(bool bom) { m_bom = bom; }
 
-    // Reads the whole file; raises "Cannot open file" when it cannot be read.
-    static QByteArray readFileBytes(const QString& path);
     // Strict UTF-8 decode of a file's bytes (a leading byte-order mark is
     // dropped and remembered). Raises an error naming the file and the byte
     // offset of the first invalid sequence.
@@ -57,11 +55,8 @@ public:
 
     // readFileBytes + decode; the document is replaced only when both succeed.
     void loadFromFile(const QString& path);
-    // Atomic save: a temporary file beside the target renamed over it, so a
-    // failure leaves the old file untouched. A symbolic link keeps pointing to
-    // its target, which receives the new content.
+    // encode + fileio::writeFileAtomically.
     void saveToFile(const QString& path) const;
-    static void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
     friend bool operator==(const ConfigLines& a, const ConfigLines& b) {
         return a.m_bom == b.m_bom && a.m_lines == b.m_lines;

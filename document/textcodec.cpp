@@ -74,7 +74,7 @@ QString decodeWindows1251(const QByteArray& bytes) {
     for (const char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
         if (b < 0x80)
-            *dst++ = QChar(b);
+            *dst++ = QChar(char16_t(b));
         else if (b < 0xC0)
             *dst++ = QChar(kHigh[b - 0x80]);
         else

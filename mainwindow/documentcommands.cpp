@@ -2,11 +2,13 @@
 // Each builds its result on a copy and puts it in place only at the end, so a
 // failing step leaves the document, the controls, the memos, the caption and
 // the menu exactly as they were.
+#include "mainwindow/memotext.h"
 #include "mainwindow/tform1.h"
 
-#include "app/programstate.h"
+#include "botfolder/programstate.h"
 #include "document/blocksections.h"
 #include "document/configvalues.h"
+#include "guicommon/commandboundary.h"
 #include "ui_tform1.h"
 
 #include <QFileDialog>
@@ -65,7 +67,7 @@ bool TForm1::useBotConfigFile() {
                     QStringLiteral("Файл не найден!!!\ncontrol\\config.txt"), QMessageBox::Ok,
                     this);
     box.setObjectName(QStringLiteral("NotFoundBox"));
-    runModal(box);
+    guicommon::runModal(box);
     return false;
 }
 
@@ -74,7 +76,7 @@ void TForm1::N2Click() {
         QFileDialog* dialog = OpenDialog1();
         dialog->setDirectory(BaseDir + QLatin1String("control"));
         dialog->selectFile(m_documentFileName);
-        if (runModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        if (guicommon::runModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return;
         const QString path = dialog->selectedFiles().constFirst();
         showDocument(loadDocument(path), path);
@@ -96,7 +98,7 @@ void TForm1::N6Click() {
     runCommand([this] {
         QFileDialog* dialog = SaveDialog1();
         dialog->setDirectory(BaseDir + QLatin1String("control"));
-        if (runModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        if (guicommon::runModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return;
         QString path = dialog->selectedFiles().constFirst();
         if (QFileInfo(path).suffix().isEmpty())

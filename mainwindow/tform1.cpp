@@ -1,11 +1,14 @@
+#include "mainwindow/memotext.h"
 #include "mainwindow/tform1.h"
 
-#include "app/programicon.h"
-#include "app/programstate.h"
-#include "app/serverlist.h"
+#include "guicommon/programicon.h"
+#include "botfolder/programstate.h"
+#include "botfolder/serverlist.h"
 #include "document/blocksections.h"
 #include "document/lumseterror.h"
+#include "guicommon/commandboundary.h"
 #include "mainwindow/textfileopener.h"
+#include "resources/lumsetresources.h"
 #include "ui_tform1.h"
 
 #include <QAction>
@@ -15,12 +18,6 @@
 #include <QProxyStyle>
 #include <QTabBar>
 #include <limits>
-
-// The pictures live in the GUI library, which is static: its resources must
-// be registered by hand or the linker drops them.
-static void initResources() {
-    Q_INIT_RESOURCE(lumset);
-}
 
 namespace {
 
@@ -39,8 +36,8 @@ public:
 
 TForm1::TForm1(const QString& programDir, QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::TForm1>()),
-      m_runModal([](QDialog& dialog) { return dialog.exec(); }), m_launch(startDetachedProgram) {
-    initResources();
+      m_launch(startDetachedProgram) {
+    initLumsetResources();
     // The nearest equivalent of the classic 8-point dialog font, set before the
     // controls exist so each of them resolves its font once.
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -64,7 +61,7 @@ void TForm1::FormCreate(const QString& programDir) {
                         QStringLiteral("Не получилось найти файл servers.txt.\n\r"
                                        "список серверов загружен не будет"),
                         QMessageBox::Ok, this);
-        runModal(box);
+        guicommon::runModal(box);
     }
     m_ui->CBMasterServ->addItems(masterServerNames(m_serverListLines));
     m_ui->CBMasterServ->setCurrentIndex(-1);
@@ -80,6 +77,7 @@ void TForm1::FormClose() {
     // from a tool that only writes when told to.
     m_configLines = ConfigLines();
     m_serverListLines.clear();
+    emit closing();
 }
 
 void TForm1::setUpWindow() {
@@ -169,27 +167,16 @@ void TForm1::connectCommands() {
     connect(m_ui->N1231, &QAction::triggered, this, &TForm1::N1231Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(m_ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-}
-
-int TForm1::runModal(QDialog& dialog) {
-    return m_runModal(dialog);
-}
-
-void TForm1::showError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kAppTitle), errorBoxText(message),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    runModal(box);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(m_ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(m_ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(m_ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(m_ui->BSkillAdd, &QPushButton::clicked, this, &TForm1::BSkillAddClick);
+    connect(m_ui->N4, &QAction::triggered, this, &TForm1::N4Click);
 }
 
 void TForm1::runCommand(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const LumsetError& error) {
-        showError(error.message());
-    } catch (const std::exception& error) {
-        showError(QString::fromLocal8Bit(error.what()));
-    }
+    guicommon::runCommand(this, command);
 }
 
 void TForm1::Button6Click() {
@@ -198,4 +185,48 @@ void TForm1::Button6Click() {
 
 void TForm1::Button2Click() {
     openTextFile(BaseDir + QLatin1String(kItemsControlRelPath), BaseDir, m_launch);
+}
+
+void TForm1::Button1Click() {
+    emit worldMapRequested(1);
+}
+
+void TForm1::Button5Click() {
+    emit worldMapRequested(0);
+}
+
+void TForm1::Button3Click() {
+    emit tradeSearchRequested(0);
+}
+
+void TForm1::Button4Click() {
+    emit tradeSearchRequested(1);
+}
+
+void TForm1::BSkillAddClick() {
+    emit skillPickerRequested();
+}
+
+void TForm1::N4Click() {
+    emit aboutRequested();
+}
+
+void TForm1::appendSkillBlock(const QString& text) {
+    appendMemoText(m_ui->MSkills, text);
+}
+
+void TForm1::appendBuyBlock(const QString& text) {
+    appendMemoText(m_ui->MBUY, text);
+}
+
+void TForm1::setLockMap(const QString& text) {
+    m_ui->EMap->setText(text);
+}
+
+void TForm1::setSellNpc(const QString& text) {
+    m_ui->ESellNPC->setText(text);
+}
+
+void TForm1::setStorageNpc(const QString& text) {
+    m_ui->EStoreCapra->setText(text);
 }

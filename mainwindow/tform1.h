@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-class QDialog;
 class QLineEdit;
 
 namespace Ui {
@@ -29,17 +28,10 @@ public:
     explicit TForm1(const QString& programDir, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    Ui::TForm1* ui() const { return m_ui.get(); }
-
     // The settings document and the file "Сохранить" writes.
     const ConfigLines& configLines() const { return m_configLines; }
     const QString& documentFileName() const { return m_documentFileName; }
     const QStringList& serverListLines() const { return m_serverListLines; }
-
-    // Every modal dialog and message box runs through this, so tests can
-    // answer them; it returns the dialog's result code.
-    using ModalRunner = std::function<int(QDialog&)>;
-    void setModalRunner(ModalRunner runner) { m_runModal = std::move(runner); }
 
     // Starts a program that opens a text file; returns whether it started.
     using Launcher =
@@ -59,13 +51,16 @@ public:
     void FormToConfig(ConfigLines& lines) const;
     std::vector<SettingState> settingStates() const;
 
-    // A memo's content as memo text (lines joined by CR LF) and back.
-    static QString memoText(const class QPlainTextEdit* memo);
-    static void setMemoText(QPlainTextEdit* memo, const QString& text);
-    // Appends memo text at the end, starting on a line of its own.
-    static void appendMemoText(QPlainTextEdit* memo, const QString& text);
-
 public slots:
+    // What the lookup and map windows give the main window; start-up connects
+    // their signals here. A block text is appended to its memo on a line of
+    // its own; a picked text replaces the whole field.
+    void appendSkillBlock(const QString& text);
+    void appendBuyBlock(const QString& text);
+    void setLockMap(const QString& text);
+    void setSellNpc(const QString& text);
+    void setStorageNpc(const QString& text);
+
     void N2Click();
     void N3Click();
     void N6Click();
@@ -73,6 +68,26 @@ public slots:
     void N1231Click();
     void Button2Click();
     void Button6Click();
+    // The buttons that open the other windows only ask for them: start-up
+    // connects each request to its window, which reads the pick mode.
+    void Button1Click();
+    void Button5Click();
+    void Button3Click();
+    void Button4Click();
+    void BSkillAddClick();
+    void N4Click();
+
+signals:
+    // The world map is wanted: MapPickMode 1 picks the lock map, 0 the
+    // storage NPC.
+    void worldMapRequested(int mapPickMode);
+    // The trade search is wanted: TradePickMode 0 adds buy blocks, 1 picks
+    // the sell NPC.
+    void tradeSearchRequested(int tradePickMode);
+    void skillPickerRequested();
+    void aboutRequested();
+    // The window is closing; the program ends after it.
+    void closing();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,11 +101,9 @@ private:
                                                     QFileDialog::AcceptMode mode) const;
     void connectCommands();
 
-    // Runs a command; an error shows the error box and, because commands
-    // build their result on a copy, leaves everything as it was.
+    // Commands build their result on a copy, so an error leaves everything
+    // as it was (see guicommon::runCommand).
     void runCommand(const std::function<void()>& command);
-    void showError(const QString& message);
-    int runModal(QDialog& dialog);
 
     struct LoadedDocument;
     LoadedDocument loadDocument(const QString& path);
@@ -105,6 +118,5 @@ private:
     ConfigLines m_configLines;
     QStringList m_serverListLines;
     QString m_documentFileName;
-    ModalRunner m_runModal;
     Launcher m_launch;
 };

@@ -15,6 +15,7 @@
 #include "document/blocksections.h"
 #include "document/configlines.h"
 #include "document/configvalues.h"
+#include "document/fileio.h"
 #include "document/lumseterror.h"
 #include "document/settingsmap.h"
 #include "document/textcodec.h"
@@ -96,7 +97,7 @@ private:
 // stands right before the write, which is what the file must hold afterwards.
 ConfigLines runPipeline(const QString& input, const QString& output, Timing<PStageCount>& timing) {
     Lap lap;
-    const QByteArray bytes = ConfigLines::readFileBytes(input);
+    const QByteArray bytes = fileio::readFileBytes(input);
     timing.stage[PRead] = lap.next();
     ConfigLines doc = ConfigLines::decode(bytes, input);
     timing.stage[PDecode] = lap.next();
@@ -122,7 +123,7 @@ ConfigLines runPipeline(const QString& input, const QString& output, Timing<PSta
     timing.stage[PConvertTo] = lap.next();
     const QByteArray out = doc.encode();
     timing.stage[PEncode] = lap.next();
-    ConfigLines::writeFileAtomically(output, out);
+    fileio::writeFileAtomically(output, out);
     timing.stage[PWrite] = lap.next();
     timing.total = lap.total();
     return doc;
@@ -131,7 +132,7 @@ ConfigLines runPipeline(const QString& input, const QString& output, Timing<PSta
 // The least any load and save of the same text must do.
 ConfigLines runBaseline(const QString& input, const QString& output, Timing<BStageCount>& timing) {
     Lap lap;
-    const QByteArray bytes = ConfigLines::readFileBytes(input);
+    const QByteArray bytes = fileio::readFileBytes(input);
     timing.stage[BRead] = lap.next();
     // Each intermediate text is released as soon as it has been used, as the
     // document's own load and save do, so both hold the same amount of memory.
@@ -151,7 +152,7 @@ ConfigLines runBaseline(const QString& input, const QString& output, Timing<BSta
         out = joined.toUtf8();
     }
     timing.stage[BEncode] = lap.next();
-    ConfigLines::writeFileAtomically(output, out);
+    fileio::writeFileAtomically(output, out);
     timing.stage[BWrite] = lap.next();
     timing.total = lap.total();
     return doc;
@@ -271,7 +272,7 @@ int run(qsizetype lines, int repetitions) {
     // Every mapped key must be present and read as a value, so that the run
     // exercises all 27 reads and writes rather than early exits.
     {
-        ConfigLines probe = ConfigLines::decode(ConfigLines::readFileBytes(big.path), big.path);
+        ConfigLines probe = ConfigLines::decode(fileio::readFileBytes(big.path), big.path);
         int missing = 0;
         for (const SettingMapping& row : kSettingMappings) {
             if (findConfigLine(probe, QString::fromLatin1(row.key)) < 0)
@@ -308,7 +309,7 @@ int run(qsizetype lines, int repetitions) {
 
     // Not timed: what was saved must load back into the very document the
     // pipeline wrote.
-    const ConfigLines reloaded = ConfigLines::decode(ConfigLines::readFileBytes(saved), saved);
+    const ConfigLines reloaded = ConfigLines::decode(fileio::readFileBytes(saved), saved);
     if (!(reloaded == pipelineDoc)) {
         std::printf("round trip: FAILED (saved %lld lines, document %lld lines)\n",
                     (long long)reloaded.count(), (long long)pipelineDoc.count());

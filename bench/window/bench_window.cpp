@@ -21,8 +21,9 @@
 #include "document/configvalues.h"
 #include "document/lumseterror.h"
 #include "document/settingsmap.h"
+#include "guicommon/commandboundary.h"
+#include "mainwindow/memotext.h"
 #include "mainwindow/tform1.h"
-#include "ui_tform1.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -182,14 +183,18 @@ void Bench::prepareBotFolder() {
 }
 
 void Bench::startWindow() {
-    startLumset(m_botDir);
     // A dialog would block the benchmark: it is refused and noted, and the
     // run counts as broken.
-    Form1->setModalRunner([this](QDialog& dialog) {
+    guicommon::setModalRunner([this](QDialog& dialog) {
         m_dialogs.append(dialog.objectName().isEmpty() ? dialog.windowTitle()
                                                        : dialog.objectName());
         return int(QDialog::Rejected);
     });
+    StartupOptions options;
+    options.programDir = m_botDir;
+    options.databasePath = QStringLiteral(LUMSET_DATABASE_PATH);
+    if (!startLumset(options))
+        throw Failure{QStringLiteral("the program did not start")};
     QElapsedTimer waited;
     waited.start();
     while (!(Form1->windowHandle() && Form1->windowHandle()->isExposed())) {
@@ -238,7 +243,19 @@ int Bench::run() {
     prepareBotFolder();
     startWindow();
     checkNoDialog("start-up");
-    Ui::TForm1* ui = Form1->ui();
+    // The controls the benchmark fills and reads, found as a user's tools
+    // would find them: by object name.
+    struct Controls {
+        QTabWidget* PageControl1;
+        QPlainTextEdit* MSkills;
+        QPlainTextEdit* MBUY;
+        QPlainTextEdit* MSTORE;
+    };
+    const Controls controls{Form1->findChild<QTabWidget*>(QStringLiteral("PageControl1")),
+                            Form1->findChild<QPlainTextEdit*>(QStringLiteral("MSkills")),
+                            Form1->findChild<QPlainTextEdit*>(QStringLiteral("MBUY")),
+                            Form1->findChild<QPlainTextEdit*>(QStringLiteral("MSTORE"))};
+    const Controls* ui = &controls;
     QTabWidget* tabs = ui->PageControl1;
     const auto tabOf = [tabs](const QWidget* widget) {
         for (int i = 0; i < tabs->count(); ++i) {
@@ -287,9 +304,9 @@ int Bench::run() {
     qint64 eventsNs = std::numeric_limits<qint64>::max();
     for (int i = 0; i < m_reps; ++i) {
         setMemoNs = std::min(setMemoNs, once([&] {
-                                 TForm1::setMemoText(ui->MSkills, loaded.skills);
-                                 TForm1::setMemoText(ui->MBUY, loaded.trade.buy);
-                                 TForm1::setMemoText(ui->MSTORE, loaded.trade.store);
+                                 setMemoText(ui->MSkills, loaded.skills);
+                                 setMemoText(ui->MBUY, loaded.trade.buy);
+                                 setMemoText(ui->MSTORE, loaded.trade.store);
                              }));
         eventsNs = std::min(eventsNs, once([] { QApplication::processEvents(); }));
     }
@@ -328,9 +345,9 @@ int Bench::run() {
     // The core saves what the window holds, so both write the same file.
     WindowState state;
     state.settings = Form1->settingStates();
-    state.skills = TForm1::memoText(ui->MSkills);
-    state.buy = TForm1::memoText(ui->MBUY);
-    state.store = TForm1::memoText(ui->MSTORE);
+    state.skills = memoText(ui->MSkills);
+    state.buy = memoText(ui->MBUY);
+    state.store = memoText(ui->MSTORE);
     std::printf("memo texts read back as loaded: %s\n", state.skills == loaded.skills &&
                                                                 state.buy == loaded.trade.buy &&
                                                                 state.store == loaded.trade.store
@@ -355,9 +372,9 @@ int Bench::run() {
 
     const qint64 statesNs = bestOf(m_reps, [&] { state.settings = Form1->settingStates(); });
     const qint64 memoTextNs = bestOf(m_reps, [&] {
-        state.skills = TForm1::memoText(ui->MSkills);
-        state.buy = TForm1::memoText(ui->MBUY);
-        state.store = TForm1::memoText(ui->MSTORE);
+        state.skills = memoText(ui->MSkills);
+        state.buy = memoText(ui->MBUY);
+        state.store = memoText(ui->MSTORE);
     });
     printPieces("where the window save goes:", windowSaveBest,
                 {{"core: load, convert, write, store, save", coreSaveBest},

@@ -1,7 +1,7 @@
 // The master-server names taken from the bot's server table, and the two
 // encodings such a table may come in.
 
-#include "app/serverlist.h"
+#include "botfolder/serverlist.h"
 #include "corehelpers.h"
 #include "document/configlines.h"
 

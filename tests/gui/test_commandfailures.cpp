@@ -2,7 +2,21 @@
 // else: not the document, not a control of the window, not a file on disk.
 
 #include "documentfixtures.h"
-#include "guifixture.h"
+#include "support/bytes.h"
+#include "support/session.h"
+#include "support/userinput.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QtTest>
 
 #include <QPushButton>
 
@@ -100,18 +114,18 @@ void TestCommandFailures::failedCommandChangesNothing() {
     QFETCH(QString, message);
 
     BotFolder bot;
-    bot.write("control/config.txt", crlf({"lockMap on disk", "attackCanSnipe 0"}));
+    QVERIFY(bot.write("control/config.txt", crlf({"lockMap on disk", "attackCanSnipe 0"})));
     Session s(bot);
     if (!base.isEmpty()) {
-        bot.write("control/base.txt", crlf(base));
+        QVERIFY(bot.write("control/base.txt", crlf(base)));
         s.load(bot.path("control/base.txt"));
         QCOMPARE(s.answers.boxes.size(), 0);
         QCOMPARE(s.window->windowTitle(), QStringLiteral("lumset: base.txt"));
     }
 
     // The user's unsaved edits, which a failed command must not disturb.
-    applyEdits(s.window, {"EMap=typed", "CheckBox9=on", "RB2_0=on", "CBCharNr=5"});
-    QTest::mouseClick(s.ui()->Button6, Qt::LeftButton);
+    QVERIFY(applyEdits(s.window, {"EMap=typed", "CheckBox9=on", "RB2_0=on", "CBCharNr=5"}));
+    QTest::mouseClick(s.get<QPushButton>("Button6"), Qt::LeftButton);
 
     if (!input.isEmpty()) {
         const QString path = bot.path(input);
@@ -119,12 +133,12 @@ void TestCommandFailures::failedCommandChangesNothing() {
         if (content.isNull())
             QVERIFY(QDir().mkpath(path));
         else
-            bot.write(input, content);
+            QVERIFY(bot.write(input, content));
         message.replace(QLatin1String("<path>"), path);
         if (command == QLatin1String("N2") || command == QLatin1String("N6"))
             s.answers.acceptFile(path);
     }
-    bot.ageFiles();
+    QVERIFY(bot.ageFiles());
     const QStringList files = bot.files();
     const QStringList before = windowState(s.window);
 
@@ -132,8 +146,8 @@ void TestCommandFailures::failedCommandChangesNothing() {
 
     QVERIFY(s.answers.filesAllUsed());
     QCOMPARE(s.answers.unanswered, 0);
-    checkStoppedWithBox(s.answers.boxes, QStringLiteral("LUMSET"), message, before,
-                        windowState(s.window), files, bot.files());
+    QVERIFY(checkStoppedWithBox(s.answers.boxes, QStringLiteral("LUMSET"), message, before,
+                        windowState(s.window), files, bot.files()));
 }
 
 QTEST_MAIN(TestCommandFailures)

@@ -3,7 +3,21 @@
 // file and window, and the item control file.
 
 #include "documentfixtures.h"
-#include "guifixture.h"
+#include "support/bytes.h"
+#include "support/session.h"
+#include "support/userinput.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QtTest>
 
 #include <QPushButton>
 
@@ -78,7 +92,7 @@ private slots:
 
 void TestDocumentCommands::loadThroughOpenDialog() {
     BotFolder bot;
-    bot.write("control/my docs/a.txt", crlf(goodDocument()));
+    QVERIFY(bot.write("control/my docs/a.txt", crlf(goodDocument())));
     Session s(bot);
 
     s.load(bot.path("control/my docs/a.txt"));
@@ -87,21 +101,21 @@ void TestDocumentCommands::loadThroughOpenDialog() {
     QCOMPARE(s.answers.boxes.size(), 0);
     QCOMPARE(s.window->windowTitle(), QStringLiteral("lumset: a.txt"));
     QCOMPARE(s.window->documentFileName(), bot.path("control/my docs/a.txt"));
-    QVERIFY(s.ui()->N3->isEnabled());
-    QVERIFY(s.ui()->N6->isEnabled());
+    QVERIFY(s.get<QAction>("N3")->isEnabled());
+    QVERIFY(s.get<QAction>("N6")->isEnabled());
     QCOMPARE(s.window->configLines().lines(), goodDocument());
     QCOMPARE(describeControl(s.window, "CBMasterServ"), QStringLiteral("Chaos"));
     QCOMPARE(describeControl(s.window, "RB1_"), QStringLiteral("RB1_1"));
-    QCOMPARE(s.ui()->MBUY->toPlainText(),
+    QCOMPARE(s.get<QPlainTextEdit>("MBUY")->toPlainText(),
              QStringLiteral("##### X #####\n") + kBuyBlock.join('\n') + QStringLiteral("\n\n"));
-    QCOMPARE(s.ui()->MSTORE->toPlainText(),
+    QCOMPARE(s.get<QPlainTextEdit>("MSTORE")->toPlainText(),
              QStringLiteral("##### Y #####\n") + kGetBlock.join('\n') + QStringLiteral("\n\n"));
 
     // Cancelling the dialog changes nothing; the dialog offers the current
     // document's folder again.
     const QStringList before = windowState(s.window);
     s.answers.cancelFile();
-    s.ui()->N2->trigger();
+    s.get<QAction>("N2")->trigger();
     QCOMPARE(s.answers.fileDialogs.size(), 2);
     QCOMPARE(windowState(s.window), before);
 }
@@ -120,29 +134,29 @@ void TestDocumentCommands::configFileMissing() {
     QFETCH(bool, folderInstead);
 
     BotFolder bot;
-    bot.write("control/a.txt", crlf(goodDocument()));
+    QVERIFY(bot.write("control/a.txt", crlf(goodDocument())));
     if (folderInstead)
         QDir().mkpath(bot.configPath());
     Session s(bot);
     s.load(bot.path("control/a.txt"));
-    applyEdits(s.window, {"EMap=typed"});
-    bot.ageFiles();
+    QVERIFY(applyEdits(s.window, {"EMap=typed"}));
+    QVERIFY(bot.ageFiles());
     const QStringList files = bot.files();
     const QStringList before = windowState(s.window);
 
     s.window->findChild<QAction*>(command)->trigger();
-    checkStoppedWithBox(s.answers.boxes, QStringLiteral("Error"), kNotFound, before,
-                        windowState(s.window), files, bot.files());
+    QVERIFY(checkStoppedWithBox(s.answers.boxes, QStringLiteral("Error"), kNotFound, before,
+                        windowState(s.window), files, bot.files()));
 }
 
 void TestDocumentCommands::configFileMissingRealBox() {
     BotFolder bot;
     Session s(bot);
-    s.window->setModalRunner([](QDialog& dialog) { return dialog.exec(); });
+    guicommon::setModalRunner({}); // real modal boxes from here on
     const QStringList before = windowState(s.window);
 
     RealBoxCloser closer;
-    s.ui()->N1230->trigger();
+    s.get<QAction>("N1230")->trigger();
     QCOMPARE(closer.seen.size(), 1);
     QCOMPARE(closer.seen[0].title, QStringLiteral("Error"));
     QCOMPARE(closer.seen[0].icon, QMessageBox::Critical);
@@ -152,19 +166,19 @@ void TestDocumentCommands::configFileMissingRealBox() {
 
 void TestDocumentCommands::loadConfigThenSaveWritesConfig() {
     BotFolder bot;
-    bot.write("control/config.txt", crlf({"lockMap geffen", "attackCanSnipe 0"}));
+    QVERIFY(bot.write("control/config.txt", crlf({"lockMap geffen", "attackCanSnipe 0"})));
     Session s(bot);
 
-    s.ui()->N1230->trigger();
+    s.get<QAction>("N1230")->trigger();
     QCOMPARE(s.answers.boxes.size(), 0);
     QCOMPARE(s.window->windowTitle(), QStringLiteral("lumset: config.txt"));
     QCOMPARE(s.window->documentFileName(), bot.configPath());
-    QVERIFY(s.ui()->N3->isEnabled());
-    QVERIFY(s.ui()->N6->isEnabled());
-    QCOMPARE(s.ui()->EMap->text(), QStringLiteral("geffen"));
+    QVERIFY(s.get<QAction>("N3")->isEnabled());
+    QVERIFY(s.get<QAction>("N6")->isEnabled());
+    QCOMPARE(s.get<QLineEdit>("EMap")->text(), QStringLiteral("geffen"));
 
-    applyEdits(s.window, {"EMap=prontera", "CheckBox9=on"});
-    s.ui()->N3->trigger();
+    QVERIFY(applyEdits(s.window, {"EMap=prontera", "CheckBox9=on"}));
+    s.get<QAction>("N3")->trigger();
     QCOMPARE(s.answers.fileDialogs, QStringList());
     QCOMPARE(bot.read("control/config.txt"), crlf({"lockMap prontera", "attackCanSnipe 1"}));
     QCOMPARE(s.window->windowTitle(), QStringLiteral("lumset: config.txt"));
@@ -173,7 +187,7 @@ void TestDocumentCommands::loadConfigThenSaveWritesConfig() {
 void TestDocumentCommands::saveWithoutFileNameAsksForOne() {
     BotFolder bot;
     Session s(bot);
-    bot.ageFiles();
+    QVERIFY(bot.ageFiles());
     const QStringList files = bot.files();
     const QStringList before = windowState(s.window);
 
@@ -196,13 +210,13 @@ void TestDocumentCommands::saveWithoutFileNameAsksForOne() {
 
 void TestDocumentCommands::saveAsAddsExtension() {
     BotFolder bot;
-    bot.write("control/a.txt", crlf({"lockMap geffen"}));
+    QVERIFY(bot.write("control/a.txt", crlf({"lockMap geffen"})));
     Session s(bot);
     s.load(bot.path("control/a.txt"));
-    applyEdits(s.window, {"EMap=payon"});
+    QVERIFY(applyEdits(s.window, {"EMap=payon"}));
 
     s.answers.acceptFile(bot.path("control/copy"));
-    s.ui()->N6->trigger();
+    s.get<QAction>("N6")->trigger();
     QCOMPARE(s.answers.boxes.size(), 0);
     QVERIFY(!QFileInfo::exists(bot.path("control/copy")));
     QCOMPARE(bot.read("control/copy.txt"), crlf({"lockMap payon"}));
@@ -211,8 +225,8 @@ void TestDocumentCommands::saveAsAddsExtension() {
     QCOMPARE(s.window->windowTitle(), QStringLiteral("lumset: copy.txt"));
 
     // "Сохранить" now writes the new file, without asking.
-    applyEdits(s.window, {"EMap=izlude"});
-    s.ui()->N3->trigger();
+    QVERIFY(applyEdits(s.window, {"EMap=izlude"}));
+    s.get<QAction>("N3")->trigger();
     QCOMPARE(s.answers.fileDialogs.size(), 2);
     QCOMPARE(bot.read("control/copy.txt"), crlf({"lockMap izlude"}));
     QCOMPARE(bot.read("control/a.txt"), crlf({"lockMap geffen"}));
@@ -220,14 +234,14 @@ void TestDocumentCommands::saveAsAddsExtension() {
 
 void TestDocumentCommands::saveToConfigMergesIntoFileOnDisk() {
     BotFolder bot;
-    bot.write("control/a.txt", crlf({"lockMap a", "attackCanSnipe 1", "onlyInA 1"}));
+    QVERIFY(bot.write("control/a.txt", crlf({"lockMap a", "attackCanSnipe 1", "onlyInA 1"})));
     Session s(bot);
     s.load(bot.path("control/a.txt"));
-    applyEdits(s.window, {"EMap=merged"});
+    QVERIFY(applyEdits(s.window, {"EMap=merged"}));
 
-    bot.write("control/config.txt",
-              crlf({"# disk only", "lockMap disk", "attackCanSnipe 0", "customLine 42"}));
-    s.ui()->N1231->trigger();
+    QVERIFY(bot.write("control/config.txt",
+              crlf({"# disk only", "lockMap disk", "attackCanSnipe 0", "customLine 42"})));
+    s.get<QAction>("N1231")->trigger();
     const QStringList merged{"# disk only", "lockMap merged", "attackCanSnipe 1", "customLine 42"};
     QCOMPARE(s.answers.boxes.size(), 0);
     QCOMPARE(bot.read("control/config.txt"), crlf(merged));
@@ -237,8 +251,8 @@ void TestDocumentCommands::saveToConfigMergesIntoFileOnDisk() {
     QCOMPARE(s.window->documentFileName(), bot.configPath());
 
     // "Сохранить" now writes control/config.txt, from the merged document.
-    applyEdits(s.window, {"CheckBox9=off"});
-    s.ui()->N3->trigger();
+    QVERIFY(applyEdits(s.window, {"CheckBox9=off"}));
+    s.get<QAction>("N3")->trigger();
     QCOMPARE(bot.read("control/config.txt"),
              crlf({"# disk only", "lockMap merged", "attackCanSnipe 0", "customLine 42"}));
     QCOMPARE(bot.read("control/a.txt"), crlf({"lockMap a", "attackCanSnipe 1", "onlyInA 1"}));
@@ -246,12 +260,12 @@ void TestDocumentCommands::saveToConfigMergesIntoFileOnDisk() {
 
 void TestDocumentCommands::saveToConfigWithoutLoad() {
     BotFolder bot;
-    bot.write("control/config.txt",
+    QVERIFY(bot.write("control/config.txt",
               crlf({"server 1", "username bob", "attackAuto 2", "attackCanSnipe 1", "lockMap x",
-                    "storageAuto_npc_type 2"}));
+                    "storageAuto_npc_type 2"})));
     Session s(bot);
 
-    s.ui()->N1231->trigger();
+    s.get<QAction>("N1231")->trigger();
     QCOMPARE(s.answers.boxes.size(), 0);
     // The window's start values; the radio group without a checked button
     // is not written.
@@ -259,8 +273,8 @@ void TestDocumentCommands::saveToConfigWithoutLoad() {
              crlf({"server ", "username ", "attackAuto 2", "attackCanSnipe 0", "lockMap ",
                    "storageAuto_npc_type 1"}));
     QCOMPARE(s.window->windowTitle(), QStringLiteral("lumset: config.txt"));
-    QVERIFY(!s.ui()->N3->isEnabled());
-    QVERIFY(!s.ui()->N6->isEnabled());
+    QVERIFY(!s.get<QAction>("N3")->isEnabled());
+    QVERIFY(!s.get<QAction>("N6")->isEnabled());
 }
 
 // ---------------------------------------------------------------------------
@@ -271,22 +285,22 @@ void TestDocumentCommands::twoSavesWriteTheSameBytes() {
     const QByteArray sample = readBytes(qEnvironmentVariable("LUMSET_SOURCE_DIR") +
                                         QStringLiteral("/sample/control/config.txt"));
     QVERIFY(sample.size() > 1000);
-    bot.write("control/config.txt", sample);
-    bot.write("tables/servers.txt", readBytes(qEnvironmentVariable("LUMSET_SOURCE_DIR") +
-                                              QStringLiteral("/sample/tables/servers.txt")));
+    QVERIFY(bot.write("control/config.txt", sample));
+    QVERIFY(bot.write("tables/servers.txt", readBytes(qEnvironmentVariable("LUMSET_SOURCE_DIR") +
+                                              QStringLiteral("/sample/tables/servers.txt"))));
     Session s(bot);
 
-    s.ui()->N1230->trigger();
+    s.get<QAction>("N1230")->trigger();
     QCOMPARE(s.answers.boxes.size(), 0);
-    QCOMPARE(s.ui()->EMap->text(), QStringLiteral("pay_fild03"));
-    s.ui()->N3->trigger();
+    QCOMPARE(s.get<QLineEdit>("EMap")->text(), QStringLiteral("pay_fild03"));
+    s.get<QAction>("N3")->trigger();
     const QByteArray first = bot.read("control/config.txt");
-    s.ui()->N3->trigger();
+    s.get<QAction>("N3")->trigger();
     QCOMPARE(bot.read("control/config.txt"), first);
 
     // Loading what was saved and saving it again gives the same bytes too.
-    s.ui()->N1230->trigger();
-    s.ui()->N3->trigger();
+    s.get<QAction>("N1230")->trigger();
+    s.get<QAction>("N3")->trigger();
     QCOMPARE(bot.read("control/config.txt"), first);
     QCOMPARE(s.answers.boxes.size(), 0);
 
@@ -328,18 +342,18 @@ void TestDocumentCommands::blockAreasByteForByte() {
     QFETCH(QString, memoText);
 
     BotFolder bot;
-    bot.write("control/doc.txt", crlf(document));
+    QVERIFY(bot.write("control/doc.txt", crlf(document)));
     Session s(bot);
     s.load(bot.path("control/doc.txt"));
     QCOMPARE(s.window->findChild<QPlainTextEdit*>(memo)->toPlainText(), memoText);
 
-    s.ui()->N3->trigger();
+    s.get<QAction>("N3")->trigger();
     QCOMPARE(s.answers.boxes.size(), 0);
     QCOMPARE(QString::fromUtf8(bot.read("control/doc.txt")), QString::fromUtf8(crlf(saved)));
     QCOMPARE(s.window->configLines().lines(), saved);
 
     s.load(bot.path("control/doc.txt"));
-    s.ui()->N3->trigger();
+    s.get<QAction>("N3")->trigger();
     QCOMPARE(QString::fromUtf8(bot.read("control/doc.txt")), QString::fromUtf8(crlf(saved)));
 }
 
@@ -359,16 +373,16 @@ void TestDocumentCommands::unicodeAndByteOrderMarkSurvive() {
     withSkill[6] = QStringLiteral("##### 火球 😀 #####");
     withSkill[7] = QStringLiteral("attackSkillSlot 火球 {");
     BotFolder bot;
-    bot.write("control/u.txt", mark + crlf(withSkill));
+    QVERIFY(bot.write("control/u.txt", mark + crlf(withSkill)));
     Session s(bot);
 
     s.load(bot.path("control/u.txt"));
     QCOMPARE(s.answers.boxes.size(), 0);
-    QCOMPARE(s.ui()->Edit3->text(), QStringLiteral("李雷😀"));
-    QCOMPARE(s.ui()->Edit1->text(), QStringLiteral("Мира"));
-    QVERIFY(s.ui()->MSkills->toPlainText().startsWith(QStringLiteral("##### 火球 😀 #####\n")));
+    QCOMPARE(s.get<QLineEdit>("Edit3")->text(), QStringLiteral("李雷😀"));
+    QCOMPARE(s.get<QLineEdit>("Edit1")->text(), QStringLiteral("Мира"));
+    QVERIFY(s.get<QPlainTextEdit>("MSkills")->toPlainText().startsWith(QStringLiteral("##### 火球 😀 #####\n")));
 
-    s.ui()->N3->trigger();
+    s.get<QAction>("N3")->trigger();
     QStringList expected = withSkill.mid(0, 3) + skillAreaSaved();
     expected[8] = QStringLiteral("##### 火球 😀 #####");
     expected[9] = QStringLiteral("attackSkillSlot 火球 {");
@@ -377,14 +391,14 @@ void TestDocumentCommands::unicodeAndByteOrderMarkSurvive() {
 
 void TestDocumentCommands::emptyRequestTemplate() {
     BotFolder bot;
-    bot.write("control/doc.txt", crlf({"relogAfterStorage 1", "########"}));
+    QVERIFY(bot.write("control/doc.txt", crlf({"relogAfterStorage 1", "########"})));
     Session s(bot);
     s.load(bot.path("control/doc.txt"));
-    s.ui()->PageControl1->setCurrentWidget(s.ui()->TabSheet4);
-    QPlainTextEdit* memo = s.ui()->MSTORE;
+    s.get<QTabWidget>("PageControl1")->setCurrentWidget(s.get<QWidget>("TabSheet4"));
+    QPlainTextEdit* memo = s.get<QPlainTextEdit>("MSTORE");
 
-    QTest::mouseClick(s.ui()->Button6, Qt::LeftButton);
-    QTest::mouseClick(s.ui()->Button6, Qt::LeftButton);
+    QTest::mouseClick(s.get<QPushButton>("Button6"), Qt::LeftButton);
+    QTest::mouseClick(s.get<QPushButton>("Button6"), Qt::LeftButton);
     QCOMPARE(memo->toPlainText(), kTemplate + kTemplate);
     QVERIFY(s.window->configLines().lines() == (QStringList{"relogAfterStorage 1", "########"}));
 
@@ -395,11 +409,11 @@ void TestDocumentCommands::emptyRequestTemplate() {
     QTest::keyClicks(memo, QStringLiteral("getAuto Z {"));
     QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(memo->textCursor().position(), 0);
-    QTest::mouseClick(s.ui()->Button6, Qt::LeftButton);
+    QTest::mouseClick(s.get<QPushButton>("Button6"), Qt::LeftButton);
     QCOMPARE(memo->toPlainText(), QStringLiteral("getAuto Z {\n") + kTemplate);
 
     // Saved into the storage area as the memo shows it.
-    s.ui()->N3->trigger();
+    s.get<QAction>("N3")->trigger();
     QCOMPARE(
         bot.read("control/doc.txt"),
         crlf({"relogAfterStorage 1", "", "", "getAuto Z {", "##### ITEM #####", "getAuto ITEM {",
@@ -424,12 +438,12 @@ void TestDocumentCommands::typedMemoIntoArea() {
     QFETCH(QStringList, area);
 
     BotFolder bot;
-    bot.write("control/doc.txt", crlf(QStringList{"relogAfterStorage 1", "##### Y #####"} +
-                                      kGetBlock + QStringList{"########"}));
+    QVERIFY(bot.write("control/doc.txt", crlf(QStringList{"relogAfterStorage 1", "##### Y #####"} +
+                                      kGetBlock + QStringList{"########"})));
     Session s(bot);
     s.load(bot.path("control/doc.txt"));
-    s.ui()->PageControl1->setCurrentWidget(s.ui()->TabSheet4);
-    QPlainTextEdit* memo = s.ui()->MSTORE;
+    s.get<QTabWidget>("PageControl1")->setCurrentWidget(s.get<QWidget>("TabSheet4"));
+    QPlainTextEdit* memo = s.get<QPlainTextEdit>("MSTORE");
     memo->setFocus();
     QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(memo, Qt::Key_Delete);
@@ -445,7 +459,7 @@ void TestDocumentCommands::typedMemoIntoArea() {
             typeText(memo, soft[i]);
         }
     }
-    s.ui()->N3->trigger();
+    s.get<QAction>("N3")->trigger();
     QCOMPARE(QString::fromUtf8(bot.read("control/doc.txt")),
              QString::fromUtf8(
                  crlf(QStringList{"relogAfterStorage 1"} + area + QStringList{"########"})));
@@ -457,12 +471,12 @@ void TestDocumentCommands::typedMemoIntoArea() {
 void TestDocumentCommands::itemsControlFileIsOneArgument() {
     // A folder name a shell would split and expand.
     BotFolder bot(true, QStringLiteral("a b;$(x)'"));
-    bot.write("control/items_control.txt", "Red Potion 0 1 0\r\n");
+    QVERIFY(bot.write("control/items_control.txt", "Red Potion 0 1 0\r\n"));
 
     // A text editor the opener can find, so that it reaches the launcher.
     QTemporaryDir bin;
     const QString editor = bin.filePath(QStringLiteral("xdg-open"));
-    writeBytes(editor, "#!/bin/sh\nexit 0\n");
+    QVERIFY(writeBytes(editor, "#!/bin/sh\nexit 0\n"));
     QVERIFY(QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(bin.path()));
@@ -479,8 +493,8 @@ void TestDocumentCommands::itemsControlFileIsOneArgument() {
             calls.append({program, args, dir});
             return true;
         });
-    s.ui()->PageControl1->setCurrentWidget(s.ui()->TabSheet4);
-    QTest::mouseClick(s.ui()->Button2, Qt::LeftButton);
+    s.get<QTabWidget>("PageControl1")->setCurrentWidget(s.get<QWidget>("TabSheet4"));
+    QTest::mouseClick(s.get<QPushButton>("Button2"), Qt::LeftButton);
     qputenv("PATH", oldPath);
 
     QCOMPARE(calls.size(), 1);

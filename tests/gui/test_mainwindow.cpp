@@ -2,7 +2,20 @@
 // shortcuts, the start state of the controls, radio groups, memos, masked
 // passwords, and the window's fixed size.
 
-#include "guifixture.h"
+#include "support/bytes.h"
+#include "support/session.h"
+#include "support/userinput.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
 
 #include <QKeySequence>
 #include <QMenu>
@@ -61,32 +74,34 @@ void TestMainWindow::masterServersInFileOrder() {
     QFETCH(QStringList, items);
 
     BotFolder bot;
-    bot.write("tables/servers.txt", table);
+    QVERIFY(bot.write("tables/servers.txt", table));
     Session s(bot);
 
     QCOMPARE(s.window->windowTitle(), QStringLiteral("Talvik Configurator"));
     QStringList shown;
-    for (int i = 0; i < s.ui()->CBMasterServ->count(); ++i)
-        shown << s.ui()->CBMasterServ->itemText(i);
+    for (int i = 0; i < s.get<QComboBox>("CBMasterServ")->count(); ++i)
+        shown << s.get<QComboBox>("CBMasterServ")->itemText(i);
     QCOMPARE(shown, items);
-    QCOMPARE(s.ui()->CBMasterServ->currentIndex(), -1);
+    QCOMPARE(s.get<QComboBox>("CBMasterServ")->currentIndex(), -1);
 }
 
 void TestMainWindow::missingServerTableIsReportedOnce() {
-    // The window shows this box while it is being built, before a test could
-    // install its own answers: the real modal box is answered.
+    // The window shows this box while it is being built: the answers are
+    // installed before the first window exists.
     BotFolder bot(false);
-    std::unique_ptr<RealBoxCloser> closer = std::make_unique<RealBoxCloser>();
-    startLumset(bot.root());
-    const QList<ShownBox> seen = closer->seen;
-    closer.reset();
+    ModalAnswers answers;
+    guicommon::setModalRunner(answers.runner());
+    const bool started = startLumset(testStartupOptions(bot.root()));
+    guicommon::setModalRunner({});
+    const QList<ShownBox> seen = answers.boxes;
+    QVERIFY(started);
 
     QVERIFY(Form1);
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].title, QStringLiteral("LUMSET"));
     QCOMPARE(seen[0].text, QStringLiteral("Не получилось найти файл servers.txt.\n\r"
                                           "список серверов загружен не будет"));
-    QCOMPARE(Form1->ui()->CBMasterServ->count(), 0);
+    QCOMPARE(guitest::child<QComboBox>(Form1, QStringLiteral("CBMasterServ"))->count(), 0);
     QVERIFY(Form1->isVisible());
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Talvik Configurator"));
     stopLumset();
@@ -95,7 +110,7 @@ void TestMainWindow::missingServerTableIsReportedOnce() {
 void TestMainWindow::startState() {
     BotFolder bot;
     Session s(bot);
-    const QWidget* central = s.ui()->centralwidget;
+    const QWidget* central = s.get<QWidget>("centralwidget");
 
     for (const QLineEdit* field : central->findChildren<QLineEdit*>())
         QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
@@ -108,7 +123,7 @@ void TestMainWindow::startState() {
     QVERIFY(s.window->configLines().isEmpty());
     QVERIFY(s.window->documentFileName().isEmpty());
 
-    QTabWidget* tabs = s.ui()->PageControl1;
+    QTabWidget* tabs = s.get<QTabWidget>("PageControl1");
     QStringList pages;
     for (int i = 0; i < tabs->count(); ++i)
         pages << tabs->widget(i)->objectName() + QLatin1Char(':') + tabs->tabText(i);
@@ -122,10 +137,10 @@ void TestMainWindow::startState() {
             out << list->itemText(i);
         return out;
     };
-    QCOMPARE(items(s.ui()->CBServName), (QStringList{"Chaos", "Loki", "Iris"}));
-    QCOMPARE(items(s.ui()->CBCharNr), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    QCOMPARE(items(s.get<QComboBox>("CBServName")), (QStringList{"Chaos", "Loki", "Iris"}));
+    QCOMPARE(items(s.get<QComboBox>("CBCharNr")), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     QCOMPARE(
-        items(s.ui()->CBServType),
+        items(s.get<QComboBox>("CBServType")),
         (QStringList{"normal server", "oVO", "pVO", "eAthena/Freya", "new Freya", "new eAthena",
                      "new oVO", "Aegis 10.x", "kVO", "eAthena", "vVO", "euVO"}));
     QCOMPARE(s.answers.boxes.size(), 0);
@@ -146,28 +161,28 @@ void TestMainWindow::menus() {
         return out;
     };
     QCOMPARE(entries(s.window->menuBar()), (QStringList{"|Настройки||1", "|Справка||1"}));
-    QCOMPARE(s.window->menuBar()->actions().at(0)->menu(), s.ui()->N1);
-    QCOMPARE(s.window->menuBar()->actions().at(1)->menu(), s.ui()->N5);
-    QCOMPARE(entries(s.ui()->N1),
+    QCOMPARE(s.window->menuBar()->actions().at(0)->menu(), s.get<QMenu>("N1"));
+    QCOMPARE(s.window->menuBar()->actions().at(1)->menu(), s.get<QMenu>("N5"));
+    QCOMPARE(entries(s.get<QMenu>("N1")),
              (QStringList{"N2|Загрузить...|Ctrl+O|1", "N3|Сохранить|Ctrl+P|0",
                           "N6|Сохранить Как...||0", "N1230|Загрузить из Config.txt|Ctrl+L|1",
                           "N1231|Сохранить в Config.txt|Ctrl+S|1"}));
-    QCOMPARE(entries(s.ui()->N5), (QStringList{"N4|О программе||1"}));
+    QCOMPARE(entries(s.get<QMenu>("N5")), (QStringList{"N4|О программе||1"}));
 
     // A load enables both save commands.
-    bot.write("control/a.txt", "lockMap geffen\r\n");
+    QVERIFY(bot.write("control/a.txt", "lockMap geffen\r\n"));
     s.load(bot.path("control/a.txt"));
-    QVERIFY(s.ui()->N3->isEnabled());
-    QVERIFY(s.ui()->N6->isEnabled());
+    QVERIFY(s.get<QAction>("N3")->isEnabled());
+    QVERIFY(s.get<QAction>("N6")->isEnabled());
 }
 
 void TestMainWindow::shortcuts() {
     BotFolder bot;
-    bot.write("control/a.txt", "lockMap geffen\r\n");
+    QVERIFY(bot.write("control/a.txt", "lockMap geffen\r\n"));
     Session s(bot);
     s.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s.window));
-    bot.ageFiles();
+    QVERIFY(bot.ageFiles());
     const QStringList filesBefore = bot.files();
 
     // Ctrl+P belongs to the disabled "Сохранить": nothing happens at all.
@@ -183,19 +198,19 @@ void TestMainWindow::shortcuts() {
     QCOMPARE(s.window->windowTitle(), QStringLiteral("lumset: a.txt"));
 
     // Now Ctrl+P saves the loaded document without a dialog.
-    typeInto(s.ui()->EMap, QStringLiteral("prontera"));
+    typeInto(s.get<QLineEdit>("EMap"), QStringLiteral("prontera"));
     QTest::keyClick(s.window, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(s.answers.fileDialogs, QStringList{"OpenDialog1"});
     QCOMPARE(bot.read("control/a.txt"), QByteArray("lockMap prontera\r\n"));
 
     // Ctrl+S saves into control/config.txt, Ctrl+L loads it.
-    bot.write("control/config.txt", "lockMap old\r\nattackCanSnipe 0\r\n");
+    QVERIFY(bot.write("control/config.txt", "lockMap old\r\nattackCanSnipe 0\r\n"));
     QTest::keyClick(s.window, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(bot.read("control/config.txt"),
              QByteArray("lockMap prontera\r\nattackCanSnipe 0\r\n"));
-    bot.write("control/config.txt", "lockMap izlude\r\n");
+    QVERIFY(bot.write("control/config.txt", "lockMap izlude\r\n"));
     QTest::keyClick(s.window, Qt::Key_L, Qt::ControlModifier);
-    QCOMPARE(s.ui()->EMap->text(), QStringLiteral("izlude"));
+    QCOMPARE(s.get<QLineEdit>("EMap")->text(), QStringLiteral("izlude"));
     QCOMPARE(s.window->windowTitle(), QStringLiteral("lumset: config.txt"));
     QCOMPARE(s.answers.boxes.size(), 0);
 }
@@ -209,10 +224,10 @@ void TestMainWindow::tooltipsOnlyWhereHinted() {
                                     {"CBSellLoot", "Если нагрузка составляет 48%"},
                                     {"ESellNPC", "<Локация> <X> <Y>"}};
     QMap<QString, QString> found;
-    for (const QWidget* widget : s.ui()->centralwidget->findChildren<QWidget*>()) {
+    for (const QWidget* widget : s.get<QWidget>("centralwidget")->findChildren<QWidget*>()) {
         // The eye buttons of the two password fields explain themselves.
         if (qobject_cast<const QToolButton*>(widget) &&
-            (widget->parent() == s.ui()->Edit4 || widget->parent() == s.ui()->EAdmin))
+            (widget->parent() == s.get<QLineEdit>("Edit4") || widget->parent() == s.get<QLineEdit>("EAdmin")))
             continue;
         if (!widget->toolTip().isEmpty())
             found.insert(widget->objectName(), widget->toolTip());
@@ -226,7 +241,7 @@ void TestMainWindow::fixedSizeWithoutMaximize() {
 
     QCOMPARE(s.window->minimumSize(), s.window->maximumSize());
     QCOMPARE(s.window->size(), s.window->minimumSize());
-    QCOMPARE(s.ui()->centralwidget->size(), QSize(265, 633));
+    QCOMPARE(s.get<QWidget>("centralwidget")->size(), QSize(265, 633));
     const Qt::WindowFlags flags = s.window->windowFlags();
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -235,11 +250,11 @@ void TestMainWindow::fixedSizeWithoutMaximize() {
 
 void TestMainWindow::closingDiscardsEditsWithoutAsking() {
     BotFolder bot;
-    bot.write("control/a.txt", "lockMap geffen\r\n");
+    QVERIFY(bot.write("control/a.txt", "lockMap geffen\r\n"));
     Session s(bot);
     s.load(bot.path("control/a.txt"));
-    typeInto(s.ui()->EMap, QStringLiteral("unsaved"));
-    bot.ageFiles();
+    typeInto(s.get<QLineEdit>("EMap"), QStringLiteral("unsaved"));
+    QVERIFY(bot.ageFiles());
     const QStringList files = bot.files();
 
     QVERIFY(s.window->close());
@@ -317,7 +332,7 @@ void TestMainWindow::tabKeyTypesTabInMemos() {
     Session s(bot);
     s.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s.window));
-    s.ui()->PageControl1->setCurrentIndex(page);
+    s.get<QTabWidget>("PageControl1")->setCurrentIndex(page);
     auto* edit = s.window->findChild<QPlainTextEdit*>(memo);
     edit->setFocus();
     QCOMPARE(QApplication::focusWidget(), edit);
@@ -349,9 +364,9 @@ void TestMainWindow::passwordsMaskedUntilRevealed() {
     QFETCH(int, page);
 
     BotFolder bot;
-    bot.write("control/a.txt", crlf({key + " s3cret"}));
+    QVERIFY(bot.write("control/a.txt", crlf({key + " s3cret"})));
     Session s(bot);
-    s.ui()->PageControl1->setCurrentIndex(page);
+    s.get<QTabWidget>("PageControl1")->setCurrentIndex(page);
     auto* edit = s.window->findChild<QLineEdit*>(field);
     auto* action = s.window->findChild<QAction*>(reveal);
     QVERIFY(edit);
@@ -379,7 +394,7 @@ void TestMainWindow::passwordsMaskedUntilRevealed() {
     QCOMPARE(edit->text(), QStringLiteral("s3cret"));
     QCOMPARE(edit->echoMode(), QLineEdit::Password);
     typeInto(edit, QStringLiteral("new pass"));
-    s.ui()->N3->trigger();
+    s.get<QAction>("N3")->trigger();
     QCOMPARE(bot.read("control/a.txt"), crlf({key + " new pass"}));
 }
 

@@ -1,6 +1,7 @@
 // The block memos hold text in a form of their own (a block's lines share one
 // paragraph); what goes in must come out unchanged, and appending must start
 // on a fresh line whatever form the memo's end has.
+#include "mainwindow/memotext.h"
 #include "mainwindow/tform1.h"
 
 #include <QPlainTextEdit>
@@ -47,8 +48,8 @@ void TestMemoText::roundTrip_data() {
 void TestMemoText::roundTrip() {
     QFETCH(QString, text);
     QPlainTextEdit memo;
-    TForm1::setMemoText(&memo, text);
-    QCOMPARE(TForm1::memoText(&memo), text);
+    setMemoText(&memo, text);
+    QCOMPARE(memoText(&memo), text);
     // The widget's own plain-text view shows the same lines (it always turns
     // no-break spaces into blanks, which is why the memo is read raw).
     QString shown = text;
@@ -62,7 +63,7 @@ void TestMemoText::showsOneLinePerLine() {
     QPlainTextEdit memo;
     memo.resize(300, 200);
     memo.show();
-    TForm1::setMemoText(&memo, QStringLiteral("a\r\nb\r\nc\r\n"));
+    setMemoText(&memo, QStringLiteral("a\r\nb\r\nc\r\n"));
     QVERIFY(QTest::qWaitForWindowExposed(&memo));
     const QTextBlock first = memo.document()->firstBlock();
     QCOMPARE(first.layout()->lineCount(), 4); // a, b, c and the empty last line
@@ -85,9 +86,9 @@ void TestMemoText::appendStartsOnAFreshLine() {
     QFETCH(QString, before);
     QFETCH(QString, after);
     QPlainTextEdit memo;
-    TForm1::setMemoText(&memo, before);
-    TForm1::appendMemoText(&memo, QStringLiteral("X\r\n\r\n"));
-    QCOMPARE(TForm1::memoText(&memo), after);
+    setMemoText(&memo, before);
+    appendMemoText(&memo, QStringLiteral("X\r\n\r\n"));
+    QCOMPARE(memoText(&memo), after);
 }
 
 void TestMemoText::softBreakTypedByTheUserEndsALine() {
@@ -97,7 +98,7 @@ void TestMemoText::softBreakTypedByTheUserEndsALine() {
     QTest::keyClick(&memo, Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClicks(&memo, QStringLiteral("}"));
     QTest::keyClick(&memo, Qt::Key_Return);
-    QCOMPARE(TForm1::memoText(&memo), QStringLiteral("getAuto Z {\r\n}\r\n"));
+    QCOMPARE(memoText(&memo), QStringLiteral("getAuto Z {\r\n}\r\n"));
 }
 
 QTEST_MAIN(TestMemoText)

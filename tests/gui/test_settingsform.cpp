@@ -2,7 +2,22 @@
 // "Загрузить..." set the controls, and the controls the user changed come back
 // in the file that "Сохранить" writes.
 
-#include "guifixture.h"
+#include "support/bytes.h"
+#include "support/session.h"
+#include "support/userinput.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
 
 using namespace guitest;
 
@@ -116,10 +131,10 @@ void TestSettingsForm::reading() {
     BotFolder bot;
     Session s(bot);
     if (!earlier.isEmpty()) {
-        bot.write("control/earlier.txt", crlf(earlier));
+        QVERIFY(bot.write("control/earlier.txt", crlf(earlier)));
         s.load(bot.path("control/earlier.txt"));
     }
-    bot.write("control/doc.txt", crlf(document));
+    QVERIFY(bot.write("control/doc.txt", crlf(document)));
     s.load(bot.path("control/doc.txt"));
     QCOMPARE(s.answers.boxes.size(), 0);
     QCOMPARE(s.window->windowTitle(), QStringLiteral("lumset: doc.txt"));
@@ -134,11 +149,11 @@ void TestSettingsForm::reading() {
 void TestSettingsForm::emptyDocumentClearsListsAndFieldsOnly() {
     BotFolder bot;
     Session s(bot);
-    bot.write("control/full.txt", crlf({"master Chaos", "server 1", "username bob", "password pw",
+    QVERIFY(bot.write("control/full.txt", crlf({"master Chaos", "server 1", "username bob", "password pw",
                                         "char 2", "serverType 3", "attackAuto 1",
-                                        "attackCanSnipe 1", "lockMap geffen", "partyAuto 2"}));
+                                        "attackCanSnipe 1", "lockMap geffen", "partyAuto 2"})));
     s.load(bot.path("control/full.txt"));
-    bot.write("control/empty.txt", QByteArray());
+    QVERIFY(bot.write("control/empty.txt", QByteArray()));
     s.load(bot.path("control/empty.txt"));
 
     QCOMPARE(s.answers.boxes.size(), 0);
@@ -177,17 +192,17 @@ void TestSettingsForm::invalidIntegerUndoesTheLoad() {
 
     BotFolder bot;
     Session s(bot);
-    bot.write("control/good.txt",
+    QVERIFY(bot.write("control/good.txt",
               crlf({"server 0", "username bob", "attackAuto 1", "attackAuto_onlyWhenSafe 0",
-                    "lockMap geffen", "itemsTakeAuto 2", "partyAuto 1", "follow 1"}));
+                    "lockMap geffen", "itemsTakeAuto 2", "partyAuto 1", "follow 1"})));
     s.load(bot.path("control/good.txt"));
-    applyEdits(s.window, {"EMap=typed", "CheckBox9=on", "RB2_0=on"});
+    QVERIFY(applyEdits(s.window, {"EMap=typed", "CheckBox9=on", "RB2_0=on"}));
     const QStringList before = windowState(s.window);
 
     // Settings before and after the bad line would change the window if any
     // piece of the load were kept.
-    bot.write("control/bad.txt", crlf({"username eve", "lockMap payon", line, "attackAuto 2",
-                                       "server 2", "follow 0", "itemsTakeAuto 0"}));
+    QVERIFY(bot.write("control/bad.txt", crlf({"username eve", "lockMap payon", line, "attackAuto 2",
+                                       "server 2", "follow 0", "itemsTakeAuto 0"})));
     s.load(bot.path("control/bad.txt"));
 
     QCOMPARE(s.answers.boxes.size(), 1);
@@ -264,10 +279,10 @@ void TestSettingsForm::writing() {
 
     BotFolder bot;
     Session s(bot);
-    bot.write("control/doc.txt", crlf(document));
+    QVERIFY(bot.write("control/doc.txt", crlf(document)));
     s.load(bot.path("control/doc.txt"));
-    applyEdits(s.window, edits);
-    s.ui()->N3->trigger();
+    QVERIFY(applyEdits(s.window, edits));
+    s.get<QAction>("N3")->trigger();
 
     QCOMPARE(s.answers.boxes.size(), 0);
     QCOMPARE(QString::fromUtf8(bot.read("control/doc.txt")), QString::fromUtf8(crlf(saved)));

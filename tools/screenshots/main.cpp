@@ -1,9 +1,8 @@
 // Makes the README's pictures: starts the editor on a bot folder, loads its
 // control/config.txt and saves a picture of each of the four tabs.
-#include "app/programstate.h"
+#include "botfolder/programstate.h"
 #include "app/startup.h"
 #include "mainwindow/tform1.h"
-#include "ui_tform1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,20 +20,23 @@ int main(int argc, char** argv) {
     }
     const QString botDir = QString::fromLocal8Bit(argv[1]);
     const QDir outDir(QString::fromLocal8Bit(argv[2]));
-    startLumset(botDir);
+    StartupOptions options;
+    options.programDir = botDir;
+    if (!startLumset(options))
+        return 1;
     Form1->N1230Click();
 
     int failures = 0;
     const char* const names[] = {"tab-main", "tab-party", "tab-skills", "tab-trade"};
     QTimer::singleShot(500, [&] {
         for (int page = 0; page < 4; ++page) {
-            Form1->ui()->PageControl1->setCurrentIndex(page);
+            Form1->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(page);
             QApplication::processEvents();
-            const QString file = outDir.filePath(QString::fromLatin1(names[page]) + ".png");
+            const QString file = outDir.filePath(QString::fromLatin1(names[page]) + QLatin1String(".png"));
             if (!Form1->grab().save(file))
                 ++failures;
         }
-        Form1->ui()->PageControl1->setCurrentIndex(0);
+        Form1->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(0);
         QApplication::quit();
     });
     QApplication::exec();

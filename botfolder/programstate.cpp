@@ -1,4 +1,4 @@
-#include "app/programstate.h"
+#include "botfolder/programstate.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -14,5 +14,7 @@ QString decodeServerTable(const QByteArray& bytes);
 // character is "[" gives the line without its first and last character.
 QStringList masterServerNames(const QStringList& tableLines);
 
-// Reads the table's lines; raises "Cannot open file" when it cannot be read.
+// Reads the table's lines. Every failure, whatever its kind (no file, a FIFO,
+// a device, a file over the size limit, exhausted memory), raises
+// "Cannot open file", the one error start-up answers with its message.
 QStringList readServerTable(const QString& path);

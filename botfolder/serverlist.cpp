@@ -1,6 +1,7 @@
-#include "app/serverlist.h"
+#include "botfolder/serverlist.h"
 
 #include "document/configlines.h"
+#include "document/fileio.h"
 #include "document/textcodec.h"
 
 QString decodeServerTable(const QByteArray& bytes) {
@@ -22,5 +23,5 @@ QStringList masterServerNames(const QStringList& tableLines) {
 }
 
 QStringList readServerTable(const QString& path) {
-    return ConfigLines::splitLines(decodeServerTable(ConfigLines::readFileBytes(path)));
+    return ConfigLines::splitLines(decodeServerTable(fileio::readFileBytes(path)));
 }

@@ -1,4 +1,6 @@
-#include "app/programicon.h"
+#include "guicommon/programicon.h"
+
+#include "resources/lumsetresources.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -58,5 +60,6 @@ private:
 } // namespace
 
 QIcon programIcon() {
+    initLumsetResources();
     return QIcon(new ProgramIconEngine);
 }

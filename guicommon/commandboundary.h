@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// What every window shares at its command boundary: one way to run a modal
+// dialog, one error box, and one place where a failed command ends.
+namespace guicommon {
+
+// Every modal dialog and message box of every window runs through the
+// installed runner, so a test (or a second entry) can answer them; it
+// returns the dialog's result code. The default runs dialog.exec(). It can be
+// installed before any window exists; an empty runner restores the default.
+using ModalRunner = std::function<int(QDialog&)>;
+void setModalRunner(ModalRunner runner);
+int runModal(QDialog& dialog);
+
+// The error box: the application title, an error icon, one OK button, and
+// the message with a period appended when it ends in a letter or digit.
+void showErrorBox(QWidget* parent, const QString& message);
+
+// Runs one command. Whatever it throws (the project's own error, a memory
+// shortage, any other exception) ends here and is shown in the error box.
+// Commands build their result first and make it visible in steps that
+// cannot fail, so a failure leaves everything as it was.
+void runCommand(QWidget* parent, const std::function<void()>& command);
+
+} // namespace guicommon

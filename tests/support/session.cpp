@@ -1,0 +1,27 @@
+#include "session.h"
+
+#include <QAction>
+
+StartupOptions guitest::testStartupOptions(const QString& botRoot) {
+    StartupOptions options;
+    options.programDir = botRoot;
+    options.databasePath = qEnvironmentVariable("LUMSET_TEST_DATABASE");
+    return options;
+}
+
+guitest::Session::Session(const BotFolder& bot) {
+    guicommon::setModalRunner(answers.runner());
+    if (!startLumset(testStartupOptions(bot.root())))
+        qFatal("the program did not start on %s", qPrintable(bot.root()));
+    window = Form1;
+}
+
+guitest::Session::~Session() {
+    stopLumset();
+    guicommon::setModalRunner({});
+}
+
+void guitest::Session::load(const QString& path) {
+    answers.acceptFile(path);
+    get<QAction>("N2")->trigger();
+}
