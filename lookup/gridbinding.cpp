@@ -1,0 +1,29 @@
+#include "lookup/gridbinding.h"
+
+#include "guicommon/commandboundary.h"
+#include "lookup/refdata/resultset.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+
+ResultSetModel* bindGrid(QTableView* view, refdata::ResultSet& set,
+                         const QList<ResultSetModel::Column>& columns) {
+    auto* model = new ResultSetModel(set, columns, view);
+    view->setModel(model);
+    view->verticalHeader()->setFixedWidth(11);
+    view->verticalHeader()->setDefaultSectionSize(18);
+    QObject::connect(
+        view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
+        [view, &set](const QModelIndex& current) {
+            if (!current.isValid() || !set.isOpen() || current.row() + 1 == set.currentRow())
+                return;
+            guicommon::runCommand(view, [&set, current] { set.goToRow(current.row() + 1); });
+        });
+    // After the model has reset (it is connected first).
+    QObject::connect(&set, &refdata::ResultSet::opened, view, [view, model] {
+        if (model->rowCount() > 0)
+            view->setCurrentIndex(model->index(0, 0));
+    });
+    return model;
+}

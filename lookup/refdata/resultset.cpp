@@ -1,0 +1,118 @@
+#include "lookup/refdata/resultset.h"
+
+#include "document/lumseterror.h"
+#include "lookup/refdata/database.h"
+
+#include <sqlite3.h>
+
+namespace refdata {
+
+ResultSet::ResultSet(Database& database, QObject* parent) : QObject(parent), m_database(database) {}
+
+void ResultSet::setText(const QString& text, const QStringList& parameters) {
+    close();
+    m_text = text;
+    m_parameters = parameters;
+}
+
+void ResultSet::open() {
+    if (m_open)
+        return;
+    sqlite3_stmt* stmt = m_database.statement(m_text);
+    std::vector<QByteArray> bound;
+    bound.reserve(size_t(m_parameters.size()));
+    for (qsizetype i = 0; i < m_parameters.size(); ++i) {
+        bound.push_back(m_parameters.at(i).toUtf8());
+        sqlite3_bind_text(stmt, int(i + 1), bound.back().constData(), int(bound.back().size()),
+                          SQLITE_STATIC);
+    }
+    const int columns = sqlite3_column_count(stmt);
+    QStringList names;
+    QStringList folded;
+    for (int c = 0; c < columns; ++c) {
+        names.append(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+        folded.append(names.back().toCaseFolded());
+    }
+    QByteArray data;
+    std::vector<quint32> starts;
+    starts.push_back(0);
+    int rows = 0;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            const int bytes = sqlite3_column_bytes(stmt, c);
+            if (text)
+                data.append(text, bytes);
+            starts.push_back(quint32(data.size()));
+        }
+        ++rows;
+    }
+    if (rc != SQLITE_DONE) {
+        const QString message = m_database.lastError();
+        sqlite3_reset(stmt);
+        throw LumsetError(message);
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    m_columns = names;
+    m_foldedColumns = folded;
+    m_data = std::move(data);
+    m_cellStart = std::move(starts);
+    m_rows = rows;
+    m_current = 0;
+    m_open = true;
+    emit opened();
+    emit dataChange();
+    emit afterOpen();
+}
+
+void ResultSet::close() {
+    if (!m_open)
+        return;
+    m_open = false;
+    m_rows = 0;
+    m_current = 0;
+    m_data.clear();
+    m_cellStart.clear();
+    emit closed();
+}
+
+void ResultSet::next() {
+    if (!m_open || m_current >= m_rows)
+        return;
+    ++m_current;
+    emit dataChange();
+}
+
+void ResultSet::goToRow(int row) {
+    if (!m_open || row < 1 || row > m_rows)
+        throw LumsetError(QStringLiteral("Row %1 is not in the result").arg(row));
+    if (m_current == row - 1)
+        return;
+    m_current = row - 1;
+    emit dataChange();
+}
+
+int ResultSet::columnIndex(const QString& column) const {
+    return int(m_foldedColumns.indexOf(column.toCaseFolded()));
+}
+
+QString ResultSet::cell(int row, int column) const {
+    if (!m_open || row < 0 || row >= m_rows || column < 0 || column >= columnCount())
+        return QString();
+    const size_t at = size_t(row) * size_t(columnCount()) + size_t(column);
+    const quint32 start = m_cellStart[at];
+    return QString::fromUtf8(m_data.constData() + start, qsizetype(m_cellStart[at + 1] - start));
+}
+
+QString ResultSet::fieldText(const QString& column) const {
+    if (!m_open)
+        throw LumsetError(QStringLiteral("The result is closed"));
+    const int index = columnIndex(column);
+    if (index < 0)
+        throw LumsetError(QStringLiteral("The result has no column \"%1\"").arg(column));
+    return cell(m_current, index);
+}
+
+} // namespace refdata

@@ -1,0 +1,189 @@
+#include "lookup/tfdb.h"
+
+#include "guicommon/commandboundary.h"
+#include "lookup/refdata/database.h"
+#include "lookup/refdata/resultset.h"
+#include "lookup/resultsetmodel.h"
+#include "lookup/tdm.h"
+#include "ui_tfdb.h"
+
+#include <QHeaderView>
+
+unsigned char TradePickMode = 0;
+
+namespace {
+
+// The grid's columns, written once: result column, title, width.
+struct TradeColumn {
+    const char* field;
+    const char* title;
+    int width;
+};
+constexpr TradeColumn kTradeColumns[] = {
+    {"tabl2.item", "Шмотка", 117},
+    {"tabl2.item(Rus)", "Шмотка(Русский)", 143},
+    {"tabl2.Buy_Sell", "Цена Купить/Продать", 90},
+    {"map", "Локация", 74},
+    {"koord", "X Y", 63},
+    {"tabl4.trader", "Продавец", 90},
+};
+constexpr int kBuyWidth = 319;
+constexpr int kSellWidth = 185;
+
+} // namespace
+
+TFDB::TFDB(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFDB>()) {
+    m_ui->setupUi(this);
+    move(465, 168);
+    const auto search = [this] { guicommon::runCommand(this, [this] { Edit1Change(); }); };
+    connect(m_ui->Edit1, &QLineEdit::textChanged, this, search);
+    connect(m_ui->Edit2, &QLineEdit::textChanged, this, search);
+    connect(m_ui->CheckBox1, &QCheckBox::clicked, this, &TFDB::CheckBox1Click);
+    connect(m_ui->CheckBox2, &QCheckBox::clicked, this, &TFDB::CheckBox2Click);
+    connect(m_ui->DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        guicommon::runCommand(this, [this, index] { DBGrid1DblClick(index); });
+    });
+}
+
+TFDB::~TFDB() = default;
+
+QString TFDB::tradeQueryBase() {
+    return QStringLiteral(
+        "Select [tabl2.item],[tabl2.item(Rus)],[tabl2.Buy_Sell],[map],[koord],[tabl4.trader] "
+        "from [Full],[tabl2],[tabl3],[tabl4] where ([Full.tab2_kod]=[tabl2.kod] and "
+        "[Full.tab3_kod]=[tabl3.kod] and [Full.tab4_kod]=[tabl4.kod]");
+}
+
+QString TFDB::fullTradeQuery() {
+    return tradeQueryBase() + QLatin1Char(')');
+}
+
+QString TFDB::distinctPlacesQuery() {
+    return QStringLiteral("Select DISTINCT  [map],[koord]from [Full],[tabl2],[tabl3],[tabl4]where "
+                          "([Full.tab2_kod]=[tabl2.kod] and[Full.tab3_kod]=[tabl3.kod] "
+                          "and[Full.tab4_kod]=[tabl4.kod])order by [map],[koord]");
+}
+
+void TFDB::attachDataModule(TDM* dm) {
+    m_dm = dm;
+    QList<ResultSetModel::Column> columns;
+    for (const TradeColumn& column : kTradeColumns)
+        columns.append({QString::fromUtf8(column.field), QString::fromUtf8(column.title)});
+    m_model = new ResultSetModel(dm->Query1, columns, this);
+    m_ui->DBGrid1->setModel(m_model);
+    for (int i = 0; i < int(std::size(kTradeColumns)); ++i)
+        m_ui->DBGrid1->setColumnWidth(i, kTradeColumns[i].width);
+    m_ui->DBGrid1->verticalHeader()->setDefaultSectionSize(18);
+    m_ui->DBGrid1->verticalHeader()->setFixedWidth(11);
+}
+
+void TFDB::Edit1Change() {
+    if (!m_dm || !m_dm->Connection1.isOpen())
+        return;
+    QString filter;
+    QStringList parameters;
+    const QString item = m_ui->Edit1->text();
+    if (!item.isEmpty()) {
+        filter = m_ui->CheckBox2->isChecked() ? QStringLiteral("[item(rus)] like ?")
+                                              : QStringLiteral("item like ?");
+        parameters.append(item + QLatin1Char('%'));
+    }
+    const QString map = m_ui->Edit2->text();
+    if (!map.isEmpty()) {
+        if (!filter.isEmpty())
+            filter += QLatin1String(" and ");
+        filter += QLatin1String("map like ?");
+        parameters.append(map + QLatin1Char('%'));
+    }
+    m_dm->Query1.close();
+    if (filter.isEmpty())
+        m_dm->Query1.setText(fullTradeQuery());
+    else
+        m_dm->Query1.setText(tradeQueryBase() + QLatin1String(" and ") + filter + QLatin1Char(')'),
+                             parameters);
+    m_dm->Query1.open();
+}
+
+void TFDB::CheckBox1Click() {
+    const bool panel = !m_ui->Panel1->isHidden();
+    const bool allFields = m_ui->CheckBox1->isChecked() && panel;
+    m_ui->DBGrid1->setColumnHidden(1, !(m_ui->CheckBox2->isChecked() && panel));
+    m_ui->DBGrid1->setColumnHidden(2, !allFields);
+    m_ui->DBGrid1->setColumnHidden(5, !allFields);
+}
+
+void TFDB::CheckBox2Click() {
+    m_ui->DBGrid1->setColumnHidden(1, !(m_ui->CheckBox2->isChecked() && !m_ui->Panel1->isHidden()));
+    m_ui->Edit1->setFocus();
+}
+
+void TFDB::showForTradePick(int tradePickMode) {
+    guicommon::runCommand(this, [this, tradePickMode] {
+        if (tradePickMode == 1)
+            Button4Click();
+        else
+            Button3Click();
+    });
+}
+
+void TFDB::Button4Click() {
+    m_dm->Query1.close();
+    m_dm->Query1.setText(fullTradeQuery());
+    m_dm->Query1.open();
+    TradePickMode = 1;
+    resize(kBuyWidth, height());
+    guicommon::runModal(*this);
+}
+
+void TFDB::Button3Click() {
+    TradePickMode = 0;
+    m_ui->Panel1->hide();
+    m_dm->Query1.setText(distinctPlacesQuery());
+    m_ui->DBGrid1->setColumnHidden(0, true);
+    m_dm->Query1.open();
+    resize(kSellWidth, height());
+    guicommon::runModal(*this);
+}
+
+void TFDB::DBGrid1DblClick(const QModelIndex& index) {
+    refdata::ResultSet& query = m_dm->Query1;
+    // A click on an empty result, or below its rows, picks nothing: a block
+    // without an item, or an NPC made of a blank, would only spoil the file.
+    const int row = index.isValid() ? index.row() : m_ui->DBGrid1->currentIndex().row();
+    if (!query.isOpen() || row < 0 || row >= query.rowCount())
+        return;
+    query.goToRow(row + 1);
+    const QString place = query.fieldText(QStringLiteral("map")) + QLatin1Char(' ') +
+                          query.fieldText(QStringLiteral("koord"));
+    if (TradePickMode == 1) {
+        const QString crlf = QStringLiteral("\r\n");
+        const QStringList lines{
+            QStringLiteral("##### ") + query.fieldText(QStringLiteral("tabl2.item(Rus)")) +
+                QStringLiteral(" #####"),
+            QStringLiteral("buyAuto ") + query.fieldText(QStringLiteral("tabl2.item")) +
+                QStringLiteral(" {"),
+            QStringLiteral("\tnpc ") + place,
+            QStringLiteral("\tstandpoint "),
+            QStringLiteral("\tdistance 5"),
+            QStringLiteral("\tminAmount 2"),
+            QStringLiteral("\tmaxAmount 3"),
+            QStringLiteral("}"),
+            QString(),
+        };
+        emit buyBlockChosen(lines.join(crlf) + crlf);
+    } else {
+        emit sellNpcPicked(place);
+        accept();
+    }
+}
+
+void TFDB::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CheckBox1Click();
+}
+
+void TFDB::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    m_ui->Panel1->show();
+    m_ui->DBGrid1->setColumnHidden(0, false);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+namespace Ui {
+class TFDB;
+}
+class QModelIndex;
+class ResultSetModel;
+class TDM;
+
+// What the trade search window picks for: 1 a buy request (each double-click
+// appends a buy block), 0 the sell NPC (a double-click sets it and closes the
+// window). Program-wide, 0 at start; set only by the two ways of opening the
+// window.
+extern unsigned char TradePickMode;
+
+// The NPC trade search window: lists the trade offers of the reference
+// database, searched by item and map name. It is hidden between uses and
+// knows nothing of the main window: picks leave as signals, which start-up
+// connects.
+class TFDB : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFDB(QWidget* parent = nullptr);
+    ~TFDB() override;
+
+    // The trade query without its closing parenthesis; a filter is joined
+    // to it with " and ".
+    static QString tradeQueryBase();
+    static QString fullTradeQuery();
+    // The distinct trader places, for picking the sell NPC.
+    static QString distinctPlacesQuery();
+
+    // The data module binds the grid to its trade result set on creation.
+    void attachDataModule(TDM* dm);
+
+public slots:
+    // Opens the window modally for a buy request (1) or the sell NPC (0);
+    // what the main window's Button4 and Button3 ask for.
+    void showForTradePick(int tradePickMode);
+    void Button4Click();
+    void Button3Click();
+
+    // The search: runs on every change of either search field. The typed
+    // texts are bound as parameters, never spliced into the query, so any
+    // character is just something to search for; % and _ stay wildcards.
+    void Edit1Change();
+    // Column set-up by the two check boxes and whether the search panel shows.
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void DBGrid1DblClick(const QModelIndex& index);
+
+signals:
+    // A complete buy block (nine lines, each ending in CR LF, the last empty).
+    void buyBlockChosen(const QString& text);
+    // "<map> <X> <Y>" of the picked place.
+    void sellNpcPicked(const QString& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void runSearch();
+
+    std::unique_ptr<Ui::TFDB> m_ui;
+    TDM* m_dm = nullptr;
+    ResultSetModel* m_model = nullptr;
+};
