@@ -6,6 +6,7 @@
 #include "ui_tfmap.h"
 #include "worldmap/tables/maptables.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -55,9 +56,11 @@ void TFMap::createPickPoints() {
         auto* button = new QPushButton(point.caption, m_picture);
         button->setObjectName(point.objectName);
         button->setGeometry(point.rect);
-        // A focused button picks with Return, but opening the window must
-        // not make one of them the default that Return presses.
+        // A focused button picks with Return (see eventFilter), but opening
+        // the window must not make one of them the default that Return
+        // presses wherever the focus is.
         button->setAutoDefault(false);
+        button->installEventFilter(this);
         return button;
     };
     for (const maptables::PickPoint& point : maptables::storageButtons()) {
@@ -72,6 +75,18 @@ void TFMap::createPickPoints() {
         connect(button, &QPushButton::clicked, this, [this, mapName] { Button40Click(mapName); });
         m_dungeonButtons.push_back(button);
     }
+}
+
+bool TFMap::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFMap::preparePicture() {

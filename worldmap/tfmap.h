@@ -47,6 +47,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Return and Enter on a focused button pick like Space and a click.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createPickPoints();
