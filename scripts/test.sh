@@ -5,7 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build-test -G Ninja -DLUMSET_BUILD_TESTS=ON -DLUMSET_BUILD_BENCH=ON ${LUMSET_CMAKE_ARGS:-}
+# The benchmarks build with their own command (scripts/bench.sh); CI builds
+# treat warnings as errors.
+werror=OFF
+if [ -n "${CI:-}" ]; then werror=ON; fi
+cmake -S . -B build-test -G Ninja -DLUMSET_BUILD_TESTS=ON -DLUMSET_BUILD_BENCH=OFF \
+    -DLUMSET_WERROR="$werror" ${LUMSET_CMAKE_ARGS:-}
 cmake --build build-test
 export LIBGL_ALWAYS_SOFTWARE=1
 xvfb-run -a -s "-screen 0 1280x1024x24" \
