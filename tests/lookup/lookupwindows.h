@@ -1,0 +1,59 @@
+#pragma once
+
+// The two lookup windows and the data module on the test database, created
+// in the program's order, plus the ways a player reaches their rows.
+
+#include "lookup/tdm.h"
+#include "lookup/tfdb.h"
+#include "lookup/tfskillconf.h"
+#include "lookuptestdb.h"
+
+#include <QAbstractItemModel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+#include <memory>
+
+namespace lookuptest {
+
+struct LookupWindows {
+    LookupWindows()
+        : fdb(std::make_unique<TFDB>()), skillConf(std::make_unique<TFSkillConf>()),
+          dm(std::make_unique<TDM>(*fdb, *skillConf, testDatabase())) {}
+    ~LookupWindows() {
+        dm.reset();
+        skillConf.reset();
+        fdb.reset();
+    }
+    std::unique_ptr<TFDB> fdb;
+    std::unique_ptr<TFSkillConf> skillConf;
+    std::unique_ptr<TDM> dm;
+};
+
+// The row of a grid whose cell in `column` shows `text`, or -1.
+inline int rowShowing(const QAbstractItemModel* model, const QString& text, int column = 0) {
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->index(r, column).data().toString() == text)
+            return r;
+    return -1;
+}
+
+// Clicks (or double-clicks) a row of a shown grid as a player does.
+inline void clickRow(QTableView* view, int row, bool twice = false, int column = 0) {
+    const QModelIndex index = view->model()->index(row, column);
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+// One column of every row of a grid.
+inline QStringList columnTexts(const QAbstractItemModel* model, int column) {
+    QStringList texts;
+    for (int r = 0; r < model->rowCount(); ++r)
+        texts.append(model->index(r, column).data().toString());
+    return texts;
+}
+
+} // namespace lookuptest
