@@ -2,7 +2,10 @@
 
 #include "document/configlines.h"
 #include "document/fileio.h"
+#include "document/lumseterror.h"
 #include "document/textcodec.h"
+
+#include <exception>
 
 QString decodeServerTable(const QByteArray& bytes) {
     const qsizetype skip = textcodec::startsWithBom(bytes) ? 3 : 0;
@@ -23,5 +26,15 @@ QStringList masterServerNames(const QStringList& tableLines) {
 }
 
 QStringList readServerTable(const QString& path) {
-    return ConfigLines::splitLines(decodeServerTable(fileio::readFileBytes(path)));
+    // Start-up must survive whatever stands at the table's path, so every
+    // failure (a memory shortage included) becomes the project's error.
+    try {
+        return ConfigLines::splitLines(decodeServerTable(fileio::readFileBytes(path)));
+    } catch (const LumsetError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw LumsetError::cannotOpen(path, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        throw LumsetError::cannotOpen(path, QStringLiteral("Unknown error"));
+    }
 }

@@ -128,6 +128,30 @@ void keepOwnership(int fd, const struct stat& old) {
 
 #endif
 
+// Writes all of `bytes` into the open save file; the system's reason when the
+// disk refuses some of them, empty when all were written.
+QString writeAll(QSaveFile& file, const QByteArray& bytes) {
+#ifdef Q_OS_UNIX
+    const int fd = file.handle();
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            return systemReason(errno);
+        if (put == 0)
+            return systemReason(ENOSPC);
+        done += put;
+    }
+    return {};
+#else
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return file.errorString();
+    return {};
+#endif
+}
+
 } // namespace
 
 #ifdef Q_OS_UNIX
@@ -173,8 +197,7 @@ QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp) {
     if (bytes.size() > kMaxFileBytes)
         throw LumsetError::cannotOpen(shown, tooLarge(bytes.size()));
     if (stamp)
-        *stamp = {bytes.size(), info.lastModified().toMSecsSinceEpoch() * 1000000,
-                  digestOf(bytes)};
+        *stamp = {bytes.size(), info.lastModified().toMSecsSinceEpoch() * 1000000, digestOf(bytes)};
     return bytes;
 }
 
@@ -190,8 +213,7 @@ fileio::FileStamp fileio::currentStamp(const QString& path) {
     return stamp;
 }
 
-void fileio::writeFileAtomically(const QString& path, const QByteArray& bytes,
-                                 FileStamp* stamp) {
+void fileio::writeFileAtomically(const QString& path, const QByteArray& bytes, FileStamp* stamp) {
     const QString shownPath = QFileInfo(path).absoluteFilePath();
     const QString target = resolveSymLinks(path);
 #ifdef Q_OS_UNIX
@@ -216,8 +238,12 @@ void fileio::writeFileAtomically(const QString& path, const QByteArray& bytes,
     if (replacing)
         keepOwnership(file.handle(), old);
 #endif
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    // Qt's own write only fills a buffer that commit() flushes, and a flush
+    // that ends short (a full disk, a file size limit) is not reported there:
+    // the truncated copy would be renamed over the old file. So the bytes go
+    // to the descriptor here, and every short write is seen with its reason.
+    const QString reason = writeAll(file, bytes);
+    if (!reason.isEmpty()) {
         file.cancelWriting();
         throw LumsetError::cannotCreate(shownPath, reason);
     }
