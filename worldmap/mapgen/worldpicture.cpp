@@ -10,6 +10,11 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
 using maptables::PickPoint;
 
 namespace mapgen {
@@ -74,37 +79,71 @@ bool coversButton(const QRect& box, const std::vector<QRect>& squares) {
     return false;
 }
 
-// The label goes where no button would hide it: the top of the tile, its
-// middle or its bottom, in that order; the font shrinks until the name fits.
-void drawLabel(QPainter& painter, const PickPoint& region, const mapgen::Terrain& terrain,
+// Where a label of `size` can stand in `region` without lying under a
+// button: the top of the tile, its middle or its bottom; then any spot inside
+// the tile (reaching a few pixels past its sides), nearest the middle first;
+// then on its top or bottom edge like a banner.
+std::optional<QRect> freeSpot(const QRect& region, QSize size, const std::vector<QRect>& squares) {
+    const QRect inner = region.adjusted(5, 4, -5, -4);
+    const int centred = inner.center().x() - size.width() / 2;
+    std::vector<QPoint> spots = {{centred, inner.top() + 2},
+                                 {centred, inner.center().y() - size.height() / 2},
+                                 {centred, inner.bottom() - size.height() - 1}};
+    std::vector<int> lefts;
+    for (int left = region.left() - 6; left + size.width() <= region.right() + 6; left += 2)
+        lefts.push_back(left);
+    std::stable_sort(lefts.begin(), lefts.end(), [centred](int a, int b) {
+        return std::abs(a - centred) < std::abs(b - centred);
+    });
+    for (int top = inner.top(); top + size.height() <= inner.bottom(); top += 2) {
+        for (int left : lefts)
+            spots.emplace_back(left, top);
+    }
+    spots.emplace_back(centred, region.top() - size.height() / 2);
+    spots.emplace_back(centred, region.bottom() - size.height() / 2);
+    for (const QPoint& spot : spots) {
+        const QRect box(spot, size);
+        if (!coversButton(box, squares))
+            return box;
+    }
+    return std::nullopt;
+}
+
+// The label: the font shrinks until the name fits the tile and a spot free
+// of buttons is found. Returns false when no spot is free even at the
+// smallest size (the label then stands at the top, partly hidden).
+bool drawLabel(QPainter& painter, const PickPoint& region, const mapgen::Terrain& terrain,
                const std::vector<QRect>& squares) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
+    const int innerWidth = region.rect.width() - 10;
+    constexpr int kSmallest = 8;
     int pixels = terrain.kind == mapgen::PlaceKind::Town ? 15 : 12;
-    const QRect inner = region.rect.adjusted(5, 4, -5, -4);
-    for (;; --pixels) {
+    std::optional<QRect> box;
+    QSize size;
+    for (; pixels >= kSmallest; --pixels) {
         font.setPixelSize(pixels);
-        if (pixels <= 8 || QFontMetrics(font).horizontalAdvance(region.text) <= inner.width())
+        const QFontMetrics metrics(font);
+        const int textWidth = metrics.horizontalAdvance(region.text);
+        if (textWidth > innerWidth && pixels > kSmallest)
+            continue;
+        size = QSize(textWidth + 6, metrics.height() + 2);
+        box = freeSpot(region.rect, size, squares);
+        if (box)
             break;
     }
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(region.text) + 6;
-    const int height = metrics.height() + 2;
-    const int left = inner.center().x() - width / 2;
-    const int tops[] = {inner.top() + 2, inner.center().y() - height / 2,
-                        inner.bottom() - height - 1};
-    QRect box(left, tops[0], width, height);
-    for (int top : tops) {
-        box.moveTop(top);
-        if (!coversButton(box, squares))
-            break;
+    if (!box) {
+        font.setPixelSize(kSmallest);
+        box =
+            QRect(QPoint(region.rect.center().x() - size.width() / 2, region.rect.top() + 6), size);
     }
     painter.setFont(font);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, terrain.kind == mapgen::PlaceKind::Town ? 200 : 130));
-    painter.drawRoundedRect(box, 4, 4);
+    painter.drawRoundedRect(*box, 4, 4);
     painter.setPen(terrain.ink);
-    painter.drawText(box, Qt::AlignCenter, region.text);
+    painter.drawText(*box, Qt::AlignCenter, region.text);
+    return pixels >= kSmallest;
 }
 
 // Fields are plain tiles; towns have a wall, a square and a keep, so a
@@ -211,8 +250,11 @@ QImage mapgen::drawWorldMap() {
     drawDungeonColumns(painter);
     drawStorageSpots(painter);
     const std::vector<QRect> squares = buttonSquares();
-    for (const PickPoint& region : maptables::regions())
-        drawLabel(painter, region, terrainOf(region.text), squares);
+    for (const PickPoint& region : maptables::regions()) {
+        if (!drawLabel(painter, region, terrainOf(region.text), squares))
+            std::fprintf(stderr, "lumset_mapgen: a button hides the label of %s\n",
+                         qPrintable(region.objectName));
+    }
     drawTitle(painter);
     drawCompass(painter, QPointF(2620, 180));
     drawLegend(painter);
