@@ -80,6 +80,39 @@ QString ConfigLines::text() const {
     return out;
 }
 
+QString ConfigLines::text(QStringView lineBreak) const {
+    for (const QString& line : m_lines) {
+        if (hasBreak(line)) {
+            ConfigLines split = *this;
+            split.normalizeLineBreaks();
+            return split.text(lineBreak);
+        }
+    }
+    qsizetype total = 0;
+    for (const QString& line : m_lines)
+        total += line.size() + lineBreak.size();
+    QString out;
+    out.reserve(total);
+    for (const QString& line : m_lines) {
+        out += line;
+        out += lineBreak;
+    }
+    return out;
+}
+
+QString ConfigLines::firstLineBreak(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\n'))
+            return QStringLiteral("\n");
+        if (text[i] == QLatin1Char('\r')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                return QStringLiteral("\r\n");
+            return QStringLiteral("\r");
+        }
+    }
+    return QStringLiteral("\r\n");
+}
+
 QStringList ConfigLines::splitLines(QStringView text) {
     QStringList lines;
     const QChar* data = text.data();
@@ -142,13 +175,15 @@ ConfigLines ConfigLines::decode(const QByteArray& bytes, const QString& path) {
     }
     // fromUtf8 drops one leading mark, the file's own; a second one right
     // behind it is text and stays.
-    ConfigLines doc(splitLines(QString::fromUtf8(bytes)));
+    const QString text = QString::fromUtf8(bytes);
+    ConfigLines doc(splitLines(text));
     doc.m_bom = textcodec::startsWithBom(bytes);
+    doc.m_lineBreak = firstLineBreak(text);
     return doc;
 }
 
 QByteArray ConfigLines::encode() const {
-    QByteArray bytes = text().toUtf8();
+    QByteArray bytes = text(m_lineBreak).toUtf8();
     if (m_bom)
         bytes.prepend(textcodec::kUtf8Bom, 3);
     return bytes;

@@ -23,31 +23,24 @@ qsizetype findConfigLine(const ConfigLines& lines, const QString& key) {
     return -1;
 }
 
-QString GetConfigValue(ConfigLines& lines, const QString& key) {
+QString GetConfigValue(const ConfigLines& lines, const QString& key) {
     const qsizetype index = findConfigLine(lines, key);
     if (index < 0)
         return QString();
-    QString line = lines.at(index);
-    qsizetype blank = line.indexOf(QLatin1Char(' '));
-    if (blank < 0) {
-        line += QLatin1Char(' ');
-        lines.replace(index, line);
-        blank = line.size() - 1;
-    }
-    return line.mid(blank + 1);
+    return lines.at(index).mid(key.size() + 1);
 }
 
 void SetConfigValue(ConfigLines& lines, const QString& key, const QString& value) {
     const qsizetype index = findConfigLine(lines, key);
     if (index < 0)
         return;
-    QString line = lines.at(index);
-    const qsizetype blank = line.indexOf(QLatin1Char(' '));
-    if (blank < 0)
-        line += QLatin1Char(' ');
+    const QString& line = lines.at(index);
+    if (QStringView(line).mid(key.size() + 1) == value)
+        return;
+    if (line.size() == key.size())
+        lines.replace(index, line + QLatin1Char(' ') + value);
     else
-        line.truncate(blank + 1);
-    lines.replace(index, line + value);
+        lines.replace(index, line.left(key.size() + 1) + value);
 }
 
 void ConvertConfigEncoding(ConfigLines& lines, const QString& direction) {

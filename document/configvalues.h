@@ -11,12 +11,16 @@
 // ("storageAuto"). -1 when no line holds the key.
 qsizetype findConfigLine(const ConfigLines& lines, const QString& key);
 
-// The value of `key`: the text after the first blank of its line. A key line
-// without any blank gains one (that is the store's form of an empty value).
-// A missing key reads as the empty text and changes nothing.
-QString GetConfigValue(ConfigLines& lines, const QString& key);
+// The value of `key`: the text after the blank or tab that follows the key
+// on its line (the bot reads a tab there as a separator too); empty for a
+// line that holds only the key and for a missing key. Reading never changes
+// the document.
+QString GetConfigValue(const ConfigLines& lines, const QString& key);
 
-// Rewrites the key's line as everything up to its first blank, then `value`.
+// Gives `key` the value `value`. A line whose value already is `value` is left
+// exactly as it stands, so a save changes only the settings that changed.
+// Otherwise the value after the separator is replaced and the separator (blank
+// or tab) stays; a line holding only the key gains one blank and the value.
 // Never adds a line: a setting the document lacks stays absent.
 void SetConfigValue(ConfigLines& lines, const QString& key, const QString& value);
 

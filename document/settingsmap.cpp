@@ -73,6 +73,18 @@ std::optional<SettingState> decodeInteger(Coding coding, int n) {
     }
 }
 
+// Decimal digits without a sign, blanks or leading zero: the form in which
+// an index is written.
+bool isPlainNumber(const QString& value) {
+    if (value.isEmpty() || (value.size() > 1 && value.front() == QLatin1Char('0')))
+        return false;
+    for (const QChar c : value) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<std::optional<SettingState>> readSettings(ConfigLines& lines) {
@@ -114,6 +126,64 @@ std::vector<std::optional<SettingState>> readSettings(ConfigLines& lines) {
     return result;
 }
 
+std::vector<LoadedSetting> loadSettings(const ConfigLines& lines) {
+    std::vector<LoadedSetting> result;
+    result.reserve(kSettingCount);
+    for (const SettingMapping& row : kSettingMappings) {
+        const QString key = QString::fromLatin1(row.key);
+        LoadedSetting loaded;
+        loaded.present = findConfigLine(lines, key) >= 0;
+        if (loaded.present) {
+            loaded.value = GetConfigValue(lines, key);
+            loaded.state = decodeSetting(row.coding, loaded.value);
+        }
+        result.push_back(std::move(loaded));
+    }
+    return result;
+}
+
+std::optional<SettingState> decodeSetting(Coding coding, const QString& value) {
+    SettingState state;
+    switch (coding) {
+    case Coding::ChoiceByText:
+    case Coding::Text:
+        state.text = value;
+        return state;
+    case Coding::Index: {
+        // Only the plain decimal form of an index writes itself back; the
+        // empty value is the list without a selection.
+        if (value.isEmpty())
+            return state;
+        if (!isPlainNumber(value))
+            return std::nullopt;
+        const std::optional<int> n = parseConfigInteger(value);
+        if (!n)
+            return std::nullopt;
+        state.index = *n;
+        return state;
+    }
+    case Coding::NumberByName:
+    case Coding::NumberToFixedButtons:
+        for (int n = 0; n <= 2; ++n) {
+            if (value == QString::number(n)) {
+                state.index = n;
+                return state;
+            }
+        }
+        return std::nullopt;
+    case Coding::Switch:
+    case Coding::PartySwitch:
+    case Coding::StorageNpcType:
+        for (const bool checked : {false, true}) {
+            state.checked = checked;
+            if (encodeSetting(coding, state) == value)
+                return state;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> encodeSetting(Coding coding, const SettingState& state) {
     switch (coding) {
     case Coding::ChoiceByText:
@@ -137,13 +207,20 @@ std::optional<QString> encodeSetting(Coding coding, const SettingState& state) {
 
 void writeSettings(ConfigLines& lines, const std::vector<SettingState>& states) {
     Q_ASSERT(states.size() == kSettingMappings.size());
+    std::vector<std::optional<QString>> values;
+    values.reserve(states.size());
+    for (int row = 0; row < kSettingCount; ++row)
+        values.push_back(encodeSetting(kSettingMappings[row].coding, states[row]));
+    writeSettingValues(lines, values);
+}
+
+void writeSettingValues(ConfigLines& lines, const std::vector<std::optional<QString>>& values) {
+    Q_ASSERT(values.size() == kSettingMappings.size());
     std::array<int, kSettingCount> order{};
     for (int row = 0; row < kSettingCount; ++row)
         order[kSettingMappings[row].writeRank] = row;
     for (const int row : order) {
-        const SettingMapping& mapping = kSettingMappings[row];
-        const std::optional<QString> value = encodeSetting(mapping.coding, states[row]);
-        if (value)
-            SetConfigValue(lines, QString::fromLatin1(mapping.key), *value);
+        if (values[row])
+            SetConfigValue(lines, QString::fromLatin1(kSettingMappings[row].key), *values[row]);
     }
 }

@@ -58,9 +58,35 @@ struct SettingState {
 // (see GetConfigValue) by then.
 std::vector<std::optional<SettingState>> readSettings(ConfigLines& lines);
 
+// What a load gives one control.
+struct LoadedSetting {
+    // Whether the document has the key's line; a control whose key is
+    // missing gets no value and writes nothing until the user changes it.
+    bool present = false;
+    // The value as it stands in the document.
+    QString value;
+    // The control state that writes exactly `value` back, when the coding has
+    // one; none for a value the control cannot show ("cRO" as an index,
+    // "partyAuto 0", an empty switch, a trailing blank): the window keeps such
+    // a value and writes it back unchanged. For ChoiceByText and Index the
+    // window still checks that its list holds the item.
+    std::optional<SettingState> state;
+};
+
+// Reads the 27 settings, in reading order, without changing the document.
+// Never fails: a value outside its coding is kept, not refused.
+std::vector<LoadedSetting> loadSettings(const ConfigLines& lines);
+
+// The state of `coding` that writes exactly `value`, if there is one.
+std::optional<SettingState> decodeSetting(Coding coding, const QString& value);
+
 // The value written for one control state; nullopt when the key is not
 // written at all (a radio group with no button checked).
 std::optional<QString> encodeSetting(Coding coding, const SettingState& state);
 
 // Writes the 27 control states (indexed as kSettingMappings) in writing order.
 void writeSettings(ConfigLines& lines, const std::vector<SettingState>& states);
+
+// Writes the 27 values (indexed as kSettingMappings) in writing order; a row
+// without a value is not written.
+void writeSettingValues(ConfigLines& lines, const std::vector<std::optional<QString>>& values);

@@ -1,5 +1,6 @@
-// Skill, buy and storage blocks: copying them into memo texts, writing memo
-// texts back into their areas, and the errors that leave a document untouched.
+// Skill, buy and storage blocks: finding them, copying them into memo texts,
+// writing memo texts back into their areas, and the errors that leave a
+// document untouched.
 
 #include "corehelpers.h"
 #include "document/blocksections.h"
@@ -31,10 +32,8 @@ QByteArray fileOf(const QStringList& lines, const char* lineBreak = "\r\n") {
 QByteArray loadAndSave(const QByteArray& file) {
     ConfigLines doc = ConfigLines::decode(file, "config.txt");
     ConvertConfigEncoding(doc, "from");
-    const QString skills = LoadSkillBlocks(doc);
     const TradeMemos trade = LoadTradeBlocks(doc);
-    StoreSkillBlocks(doc, skills);
-    StoreTradeBlocks(doc, trade.buy, trade.store);
+    StoreBlocks(doc, {LoadSkillBlocks(doc), trade.buy, trade.store});
     ConvertConfigEncoding(doc, "to");
     return doc.encode();
 }
@@ -132,9 +131,12 @@ private slots:
     void storeSkills();
     void storeTrade_data();
     void storeTrade();
-    void blockOutsideItsAreaIsSavedTwice();
-    void failureLeavesDocument_data();
-    void failureLeavesDocument();
+    void storeOnlyMemosWithValue();
+    void otherMemoTextStays();
+    void unclosedBlockLeavesDocument_data();
+    void unclosedBlockLeavesDocument();
+    void memoWithoutBraceIsRefused_data();
+    void memoWithoutBraceIsRefused();
     void emptyGetRequestReloads();
 };
 
@@ -145,7 +147,7 @@ void TestBlockSections::workedExample_data() {
     QTest::newRow("CR LF") << fileOf(bothAreas()) << fileOf(bothAreasSaved());
     QTest::newRow("LF with byte-order mark")
         << QByteArray("\xEF\xBB\xBF") + fileOf(bothAreas(), "\n")
-        << QByteArray("\xEF\xBB\xBF") + fileOf(bothAreasSaved());
+        << QByteArray("\xEF\xBB\xBF") + fileOf(bothAreasSaved(), "\n");
 }
 
 void TestBlockSections::workedExample() {
@@ -187,20 +189,30 @@ void TestBlockSections::skillMemo_data() {
         << memo({"partySkill P {", "}", "", "attackComboSlot C {", "}", "", "##### U #####",
                  "useSelf_skill U {", "}", "", "attackSkillSlot S {", "}", ""});
     QTest::newRow("prefixes without their blank") << QStringList{"x",
-                                                                 "attackSkillSlot_x 1",
+                                                                 "attackSkillSlot_x {",
                                                                  "useSelf_skill_smartHeal 1",
                                                                  "partySkillX {",
-                                                                 "attackComboSlot",
+                                                                 "attackComboSlot{",
                                                                  "}"}
                                                   << QString();
+    QTest::newRow("opening line must end in {, blanks and tabs aside")
+        << QStringList{"attackSkillSlot A", "}", "partySkill B { x",   "}",
+                       "partySkill C { \t", "}", "useSelf_skill D {}", "}"}
+        << memo({"partySkill C { \t", "}", ""});
     QTest::newRow("comment line needs five signs and a blank")
         << QStringList{"###### six", "partySkill A {", "}", "#####B", "partySkill B {", "}",
                        "##### ",     "partySkill C {", "}"}
         << memo({"partySkill A {", "}", "", "partySkill B {", "}", "", "##### ", "partySkill C {",
                  "}", ""});
-    QTest::newRow("skill line inside a block starts its own copy")
-        << QStringList{"x", "attackSkillSlot A {", "useSelf_skill B", "}"}
-        << memo({"attackSkillSlot A {", "useSelf_skill B", "}", "", "useSelf_skill B", "}", ""});
+    // Blocks do not nest: a skill line inside a block is one of its lines.
+    QTest::newRow("skill line inside a skill block")
+        << QStringList{"x", "attackSkillSlot A {", "useSelf_skill B {", "}", "}"}
+        << memo({"attackSkillSlot A {", "useSelf_skill B {", "}", ""});
+    QTest::newRow("skill line inside a buy block")
+        << QStringList{"buyAuto X {", "attackSkillSlot A {", "}", "partySkill P {", "}"}
+        << memo({"partySkill P {", "}", ""});
+    QTest::newRow("block on the first line")
+        << QStringList{"useSelf_skill A {", "}"} << memo({"useSelf_skill A {", "}", ""});
     QTest::newRow("blocks anywhere, anchors or not")
         << QStringList{"x",
                        "useSelf_skill A {",
@@ -231,9 +243,9 @@ void TestBlockSections::tradeMemo_data() {
 
     QTest::newRow("empty document") << QStringList() << QString() << QString();
     QTest::newRow("underscore after the prefix")
-        << (QStringList{"x", "buyAuto_x"} + buyBody + QStringList{"getAuto_y"} + getBody)
-        << memo(QStringList{"buyAuto_x"} + buyBody + QStringList{""})
-        << memo(QStringList{"getAuto_y"} + getBody + QStringList{""});
+        << (QStringList{"x", "buyAuto_x {"} + buyBody + QStringList{"getAuto_y {"} + getBody)
+        << memo(QStringList{"buyAuto_x {"} + buyBody + QStringList{""})
+        << memo(QStringList{"getAuto_y {"} + getBody + QStringList{""});
     QTest::newRow("interleaved, in document order, with comments")
         << (QStringList{"##### G1 #####", "getAuto G1 {"} + getBody +
             QStringList{"##### B1 #####", "buyAuto B1 {"} + buyBody +
@@ -241,10 +253,30 @@ void TestBlockSections::tradeMemo_data() {
         << memo(QStringList{"##### B1 #####", "buyAuto B1 {"} + buyBody + QStringList{""})
         << memo(QStringList{"##### G1 #####", "getAuto G1 {"} + getBody +
                 QStringList{"", "getAuto G2 {"} + getBody + QStringList{""});
-    // The fixed line count wins over where the "}" stands.
-    QTest::newRow("short get request takes the next line")
-        << QStringList{"x", "getAuto A {", "\tpassive", "}", "next", "more", "end"} << QString()
-        << memo({"getAuto A {", "\tpassive", "}", "next", "more", ""});
+    // A block runs to its "}", whatever its length.
+    QTest::newRow("9-line buy block and 4-line get request")
+        << QStringList{"x",
+                       "buyAuto A {",
+                       "\tnpc a 1 2",
+                       "\tprice 300",
+                       "\tstandpoint ",
+                       "\tdistance 5",
+                       "\tminAmount 2",
+                       "\tmaxAmount 3",
+                       "}",
+                       "getAuto B {",
+                       "\tminAmount 1",
+                       "}",
+                       "next"}
+        << memo({"buyAuto A {", "\tnpc a 1 2", "\tprice 300", "\tstandpoint ", "\tdistance 5",
+                 "\tminAmount 2", "\tmaxAmount 3", "}", ""})
+        << memo({"getAuto B {", "\tminAmount 1", "}", ""});
+    QTest::newRow("lines that only begin with the prefix")
+        << QStringList{"buyAuto", "getAuto 1", "}", "getAutoX {", "}"} << QString()
+        << memo({"getAutoX {", "}", ""});
+    QTest::newRow("no nesting across kinds")
+        << QStringList{"getAuto G {", "buyAuto B {", "}", "buyAuto C {", "}"}
+        << memo({"buyAuto C {", "}", ""}) << memo({"getAuto G {", "buyAuto B {", "}", ""});
 }
 
 void TestBlockSections::tradeMemo() {
@@ -262,44 +294,62 @@ void TestBlockSections::tradeMemo() {
 void TestBlockSections::storeSkills_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("memoText");
-    QTest::addColumn<QStringList>("expected"); // after the conversion before a save
+    QTest::addColumn<QStringList>("expected");
 
     const QString anchor = "######## Block options ########";
     const QString end = "autoSwitch_default_rightHand 1";
     const QString heal = "useSelf_skill_smartHeal 1";
     const QString m = memo({"partySkill P {", "}", ""});
+    const QStringList ins{"", "", "partySkill P {", "}", "", ""}; // what m becomes
 
-    QTest::newRow("area replaced")
-        << QStringList{"top", anchor, "k1", "k2", "old 1", "old 2", end, "tail"} << m
-        << QStringList{"top", anchor, "k1", "k2", "",    "", "partySkill P {",
-                       "}",   "",     "",   end,  "tail"};
-    QTest::newRow("end right after the kept lines")
-        << QStringList{anchor, "k1", "k2", end} << m
-        << QStringList{anchor, "k1", "k2", "", "", "partySkill P {", "}", "", "", end};
+    QTest::newRow("blocks and empty lines of the area replaced")
+        << QStringList{"top", anchor, "k1", "k2", "", "partySkill Old {", "}", "", end, "tail"} << m
+        << (QStringList{"top", anchor, "k1", "k2"} + ins + QStringList{end, "tail"});
+    // Settings of other bot versions stand in the area: they stay, behind
+    // the memo text, in their order.
+    QTest::newRow("settings in the area stay")
+        << QStringList{anchor, "k1", "k2", "partySkillDistance 5",      "", "attackSkillSlot A {",
+                       "}",    "",   heal, "useSelf_skill_smartHeal 2", end}
+        << m
+        << (QStringList{anchor, "k1", "k2"} + ins +
+            QStringList{"partySkillDistance 5", heal, "useSelf_skill_smartHeal 2", end});
     QTest::newRow("empty memo gives three empty lines")
-        << QStringList{anchor, "k1", "k2", "old", end} << QString()
+        << QStringList{anchor, "k1", "k2", "", end} << QString()
         << QStringList{anchor, "k1", "k2", "", "", "", end};
-    QTest::newRow("smart heal in the kept lines is not touched")
-        << QStringList{anchor, heal, "k2", "old", end} << m
-        << QStringList{anchor, heal, "k2", "", "", "partySkill P {", "}", "", "", end};
-    QTest::newRow("first smart heal of the area kept, second deleted")
-        << QStringList{anchor, "k1", "k2", "a", heal, "b", "useSelf_skill_smartHeal 2", "c", end}
-        << m << QStringList{anchor, "k1", "k2", "", "", "partySkill P {", "}", "", "", heal, end};
-    QTest::newRow("smart heal first in the area")
-        << QStringList{anchor, "k1", "k2", heal, "a", end} << m
-        << QStringList{anchor, "k1", "k2", "", "", "partySkill P {", "}", "", "", heal, end};
-    QTest::newRow("smart heal after the end line stays there")
-        << QStringList{anchor, "k1", "k2", "a", end, heal} << m
-        << QStringList{anchor, "k1", "k2", "", "", "partySkill P {", "}", "", "", end, heal};
+    QTest::newRow("empty kept lines stay")
+        << QStringList{anchor, "", "", "", "", end} << m
+        << (QStringList{anchor, "", ""} + ins + QStringList{end});
+    // A block outside the area moves into it rather than being written twice.
+    QTest::newRow("blocks outside the area move in")
+        << QStringList{"partySkill P {",    "}", "",    anchor, "k1", "k2", end, "", "##### Q",
+                       "useSelf_skill Q {", "}", "tail"}
+        << m << (QStringList{"", anchor, "k1", "k2"} + ins + QStringList{end, "", "tail"});
+    QTest::newRow("no end line: the area runs to the end")
+        << QStringList{anchor, "k1", "k2", "a", "", "b", ""} << m
+        << (QStringList{anchor, "k1", "k2"} + ins + QStringList{"a", "b"});
+    QTest::newRow("end line among the kept lines is no end")
+        << QStringList{anchor, end, "k2", "", "a", end} << m
+        << (QStringList{anchor, end, "k2"} + ins + QStringList{"a", end});
+    QTest::newRow("anchor near the end: kept lines made up")
+        << QStringList{"x", anchor} << m << (QStringList{"x", anchor, "", ""} + ins);
+    QTest::newRow("blocks among the kept lines leave")
+        << QStringList{anchor, "partySkill A {", "}", "k1", "k2", "", end} << m
+        << (QStringList{anchor, "k1", "k2"} + ins + QStringList{end});
+    QTest::newRow("other kinds' blocks stay, also as kept lines")
+        << QStringList{anchor, "buyAuto B {", "\tx", "", "}", "", "getAuto G {", "", "}", end} << m
+        << (QStringList{anchor, "buyAuto B {", "\tx", "", "}"} + ins +
+            QStringList{"getAuto G {", "", "}", end});
     QTest::newRow("only the first anchor")
-        << QStringList{anchor, "k1", "k2", "a", end, anchor, "k1", "k2", "b", end} << m
-        << QStringList{anchor, "k1", "k2", "",  "", "partySkill P {", "}", "", "", end,
-                       anchor, "k1", "k2", "b", end};
+        << QStringList{anchor, "k1", "k2", "", end, anchor, "k1", "k2", "", end} << m
+        << (QStringList{anchor, "k1", "k2"} + ins + QStringList{end, anchor, "k1", "k2", "", end});
+    QTest::newRow("an anchor inside a block is no anchor")
+        << QStringList{"buyAuto B {", anchor, "}", anchor, "k1", "k2", "", end} << m
+        << (QStringList{"buyAuto B {", anchor, "}", anchor, "k1", "k2"} + ins + QStringList{end});
     QTest::newRow("no anchor: unchanged") << QStringList{"a", "attackSkillSlot A {", "}", end} << m
                                           << QStringList{"a", "attackSkillSlot A {", "}", end};
     QTest::newRow("anchor must be the whole line")
-        << QStringList{anchor + " ", "k1", "k2", "a", end} << m
-        << QStringList{anchor + " ", "k1", "k2", "a", end};
+        << QStringList{anchor + " ", "k1", "k2", "", end} << m
+        << QStringList{anchor + " ", "k1", "k2", "", end};
 }
 
 void TestBlockSections::storeSkills() {
@@ -309,72 +359,67 @@ void TestBlockSections::storeSkills() {
 
     ConfigLines doc(lines);
     StoreSkillBlocks(doc, memoText);
-    ConvertConfigEncoding(doc, "to");
     QCOMPARE(doc.lines(), expected);
+    // What the save wrote loads into the same memo and saves the same again.
+    if (doc.lines() != lines) {
+        const QStringList saved = doc.lines();
+        StoreSkillBlocks(doc, LoadSkillBlocks(doc));
+        QCOMPARE(doc.lines(), saved);
+    }
 }
 
 void TestBlockSections::storeTrade_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("buy");
     QTest::addColumn<QString>("store");
-    QTest::addColumn<QStringList>("expected"); // after the conversion before a save
+    QTest::addColumn<QStringList>("expected");
 
     const QString anchor = "######## Autostorage/autosell ########";
     const QString b = memo({"buyAuto B {", "}", ""});
     const QString s = memo({"getAuto S {", "}", ""});
+    const QStringList insB{"", "", "buyAuto B {", "}", "", ""};
+    const QStringList insS{"", "", "getAuto S {", "}", "", ""};
 
     QTest::newRow("both areas")
-        << QStringList{anchor, "old",          "sellAuto 1", "x", "relogAfterStorage 1",
-                       "old",  "######## next"}
+        << QStringList{anchor,       "",  "buyAuto Old {",       "}",
+                       "sellAuto 1", "x", "relogAfterStorage 1", "getAuto Old {",
+                       "}",          "",  "######## next"}
         << b << s
-        << QStringList{anchor,
-                       "",
-                       "",
-                       "buyAuto B {",
-                       "}",
-                       "",
-                       "",
-                       "sellAuto 1",
-                       "x",
-                       "relogAfterStorage 1",
-                       "",
-                       "",
-                       "getAuto S {",
-                       "}",
-                       "",
-                       "",
-                       "######## next"};
+        << (QStringList{anchor} + insB + QStringList{"sellAuto 1", "x", "relogAfterStorage 1"} +
+            insS + QStringList{"######## next"});
     QTest::newRow("ends that merely begin with the end text")
-        << QStringList{anchor, "old",          "sellAuto_npc a", "relogAfterStorage_x 1",
-                       "old",  "#######seven", "########"}
+        << QStringList{anchor,         "",        "sellAuto_npc a", "relogAfterStorage_x 1", "",
+                       "#######seven", "########"}
         << b << s
-        << QStringList{anchor,
+        << (QStringList{anchor} + insB + QStringList{"sellAuto_npc a", "relogAfterStorage_x 1"} +
+            insS + QStringList{"#######seven", "########"});
+    // Settings between the anchor and the end line stay.
+    QTest::newRow("settings in the storage area stay")
+        << QStringList{"relogAfterStorage 1",
+                       "minStorageZeny 100",
                        "",
-                       "",
-                       "buyAuto B {",
+                       "getAuto Old {",
                        "}",
-                       "",
-                       "",
+                       "npcTimeResponse 5",
                        "sellAuto_npc a",
-                       "relogAfterStorage_x 1",
+                       "storageAuto_npc b",
                        "",
-                       "",
-                       "getAuto S {",
-                       "}",
-                       "",
-                       "",
-                       "########"};
+                       "########"}
+        << b << s
+        << (QStringList{"relogAfterStorage 1"} + insS +
+            QStringList{"minStorageZeny 100", "npcTimeResponse 5", "sellAuto_npc a",
+                        "storageAuto_npc b", "########"});
     QTest::newRow("empty memos")
         << QStringList{anchor, "sellAuto 1", "relogAfterStorage 1", "########"} << QString()
         << QString() << QStringList{anchor, "", "", "",        "sellAuto 1", "relogAfterStorage 1",
                                     "",     "", "", "########"};
-    QTest::newRow("storage area only")
-        << QStringList{"sellAuto 1", "relogAfterStorage 1", "old", "########"} << b << s
-        << QStringList{"sellAuto 1", "relogAfterStorage 1", "", "", "getAuto S {", "}", "", "",
-                       "########"};
+    QTest::newRow("storage area only, its end missing")
+        << QStringList{"sellAuto 1", "relogAfterStorage 1", "a", "", "buyAuto X {", "}"} << b << s
+        << (QStringList{"sellAuto 1", "relogAfterStorage 1"} + insS +
+            QStringList{"a", "buyAuto X {", "}"});
     QTest::newRow("buy area only")
-        << QStringList{anchor, "old", "sellAuto 1", "########"} << b << s
-        << QStringList{anchor, "", "", "buyAuto B {", "}", "", "", "sellAuto 1", "########"};
+        << QStringList{anchor, "", "sellAuto 1", "getAuto G {", "}", "########"} << b << s
+        << (QStringList{anchor} + insB + QStringList{"sellAuto 1", "getAuto G {", "}", "########"});
     QTest::newRow("no anchors: unchanged")
         << QStringList{"buyAuto B {", "}", "sellAuto 1", "########"} << b << s
         << QStringList{"buyAuto B {", "}", "sellAuto 1", "########"};
@@ -388,80 +433,77 @@ void TestBlockSections::storeTrade() {
 
     ConfigLines doc(lines);
     StoreTradeBlocks(doc, buy, store);
-    ConvertConfigEncoding(doc, "to");
     QCOMPARE(doc.lines(), expected);
+    const QStringList saved = doc.lines();
+    const TradeMemos again = LoadTradeBlocks(doc);
+    StoreTradeBlocks(doc, again.buy, again.store);
+    QCOMPARE(doc.lines(), saved);
 }
 
-void TestBlockSections::blockOutsideItsAreaIsSavedTwice() {
-    const QStringList in{
-        "x", "getAuto Early {",     "\tminAmount 2", "\tmaxAmount 3", "\tpassive",
-        "}", "relogAfterStorage 1", "########",
-    };
-    const QStringList out{
-        "x",
-        "getAuto Early {",
-        "\tminAmount 2",
-        "\tmaxAmount 3",
-        "\tpassive",
-        "}",
-        "relogAfterStorage 1",
-        "",
-        "",
-        "getAuto Early {",
-        "\tminAmount 2",
-        "\tmaxAmount 3",
-        "\tpassive",
-        "}",
-        "",
-        "",
-        "########",
-    };
-    QCOMPARE(loadAndSave(fileOf(in)), fileOf(out));
+void TestBlockSections::storeOnlyMemosWithValue() {
+    // A memo without a value leaves its kind's blocks and area alone, also
+    // when another store's area covers them.
+    const QStringList lines{"######## Autostorage/autosell ########",
+                            "",
+                            "buyAuto B {",
+                            "}",
+                            "relogAfterStorage 1",
+                            "",
+                            "getAuto G {",
+                            "}",
+                            "sellAuto 1",
+                            "########"};
+    ConfigLines doc(lines);
+    StoreBlocks(doc, {std::nullopt, std::nullopt, memo({"getAuto N {", "}", ""})});
+    QCOMPARE(doc.lines(), (QStringList{"######## Autostorage/autosell ########", "", "buyAuto B {",
+                                       "}", "relogAfterStorage 1", "", "", "getAuto N {", "}", "",
+                                       "", "sellAuto 1", "########"}));
+    ConfigLines untouched(lines);
+    StoreBlocks(untouched, {});
+    QCOMPARE(untouched.lines(), lines);
 }
 
-void TestBlockSections::failureLeavesDocument_data() {
+void TestBlockSections::otherMemoTextStays() {
+    // A buy block typed into the skill memo is the user's text: the buy store
+    // of the same save, whose area holds the skill area, leaves it alone.
+    const QStringList lines{"######## Autostorage/autosell ########",
+                            "######## Block options ########",
+                            "k1",
+                            "k2",
+                            "",
+                            "autoSwitch_default_rightHand 1",
+                            "sellAuto 1"};
+    ConfigLines doc(lines);
+    StoreBlocks(doc, {memo({"buyAuto Typed {", "}"}), memo({"buyAuto B {", "}"}), std::nullopt});
+    QCOMPARE(doc.lines(),
+             (QStringList{"######## Autostorage/autosell ########", "", "", "buyAuto B {", "}", "",
+                          "######## Block options ########", "k1", "k2", "", "", "buyAuto Typed {",
+                          "}", "", "autoSwitch_default_rightHand 1", "sellAuto 1"}));
+}
+
+void TestBlockSections::unclosedBlockLeavesDocument_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("op");
-    QTest::addColumn<int>("index");
 
     const QString skillAnchor = "######## Block options ########";
     const QString tradeAnchor = "######## Autostorage/autosell ########";
+    const QStringList unclosed{skillAnchor, "k", "k", "x", "partySkill A {", "\tlvl 1", "} "};
 
-    QTest::newRow("skill block on the first line")
-        << QStringList{"partySkill A {", "}"} << "loadSkills" << -1;
-    QTest::newRow("skill block without }")
-        << QStringList{"x", "partySkill A {", "\tlvl 1", "} "} << "loadSkills" << 4;
-    QTest::newRow("buy block on the first line")
-        << QStringList{"buyAuto A {", "1", "2", "3", "4", "5", "}"} << "loadTrade" << -1;
-    QTest::newRow("get request on the first line")
-        << QStringList{"getAuto A {", "1", "2", "3", "}"} << "loadTrade" << -1;
-    QTest::newRow("buy block cut short by the end")
-        << QStringList{"x", "buyAuto A {", "1", "2", "3", "}"} << "loadTrade" << 6;
-    QTest::newRow("get request cut short by the end")
-        << QStringList{"x", "getAuto A {", "\tpassive", "}"} << "loadTrade" << 4;
-    QTest::newRow("skill anchor without end line")
-        << QStringList{"x", skillAnchor, "k1", "k2", "a", "b"} << "storeSkills" << 4;
-    QTest::newRow("skill anchor without end line, smart heal in the area")
-        << QStringList{"x", skillAnchor, "k1", "k2", "a", "useSelf_skill_smartHeal 1", "b"}
-        << "storeSkills" << 5;
-    QTest::newRow("skill anchor last line") << QStringList{"x", skillAnchor} << "storeSkills" << 4;
-    QTest::newRow("skill end line only among the kept lines")
-        << QStringList{skillAnchor, "autoSwitch_default_rightHand 1", "k2", "a"} << "storeSkills"
-        << 3;
-    QTest::newRow("buy anchor without end line")
-        << QStringList{"x", tradeAnchor, "a", "relogAfterStorage 1", "########"} << "storeTrade"
-        << 2;
-    // The storage area is looked up after the buy area was replaced, whose
-    // three lines became two.
-    QTest::newRow("storage anchor without end line")
-        << QStringList{tradeAnchor, "a", "b", "c", "sellAuto 1", "relogAfterStorage 1", "getAuto"}
-        << "storeTrade" << 5;
+    for (const char* op : {"loadSkills", "loadTrade", "storeSkills", "storeTrade"})
+        QTest::addRow("skill block without }, %s", op) << unclosed << op;
+    QTest::newRow("buy block without }")
+        << QStringList{tradeAnchor, "buyAuto A {", "\tnpc", "sellAuto 1"} << "loadTrade";
+    QTest::newRow("get request without }, store skills")
+        << QStringList{skillAnchor, "k", "k", "getAuto A {", "autoSwitch_default_rightHand"}
+        << "storeSkills";
+    // The "}" inside the other block closes that one; this one stays open.
+    QTest::newRow("its } taken by an earlier block")
+        << QStringList{"x", "getAuto G {", "}", "buyAuto A {"} << "loadTrade";
 }
 
-void TestBlockSections::failureLeavesDocument() {
+void TestBlockSections::unclosedBlockLeavesDocument() {
     QFETCH(QStringList, lines);
     QFETCH(QString, op);
-    QFETCH(int, index);
 
     ConfigLines doc(lines);
     doc.setByteOrderMark(true);
@@ -477,8 +519,52 @@ void TestBlockSections::failureLeavesDocument() {
         else if (op == "storeTrade")
             StoreTradeBlocks(doc, m, m);
     });
-    QCOMPARE(message, listError(index));
+    QCOMPARE(message, listError(lines.size()));
     QVERIFY(doc == copy);
+}
+
+void TestBlockSections::memoWithoutBraceIsRefused_data() {
+    QTest::addColumn<int>("memoIndex");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("skill memo")
+        << 0 << memo({"##### A", "partySkill A {", "}", "", "useSelf_skill B {", "\tlvl 1"})
+        << QString::fromUtf8("В поле \"Скиллы\" блок в строке 5 не закрыт строкой \"}\": "
+                             "useSelf_skill B {");
+    QTest::newRow("buy memo, } with a blank")
+        << 1 << memo({"buyAuto X {", "} "})
+        << QString::fromUtf8("В поле \"Запросы на покупку\" блок в строке 1 не закрыт строкой "
+                             "\"}\": buyAuto X {");
+    QTest::newRow("storage memo, a long line cut short")
+        << 2 << QString("getAuto " + QString(300, 'y') + " {")
+        << QString::fromUtf8("В поле \"Запросы на получение вещей из кары\" блок в строке 1 не "
+                             "закрыт строкой \"}\": getAuto ") +
+               QString(192, 'y') + QChar(0x2026);
+}
+
+void TestBlockSections::memoWithoutBraceIsRefused() {
+    QFETCH(int, memoIndex);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    const QStringList lines{"######## Block options ########",
+                            "k",
+                            "k",
+                            "autoSwitch_default_rightHand 1",
+                            "######## Autostorage/autosell ########",
+                            "sellAuto 1",
+                            "relogAfterStorage 1",
+                            "########"};
+    ConfigLines doc(lines);
+    BlockMemos memos{QString(), QString(), QString()};
+    (memoIndex == 0 ? memos.skills : memoIndex == 1 ? memos.buy : memos.store) = text;
+    QCOMPARE(errorOf([&] { StoreBlocks(doc, memos); }), message);
+    QCOMPARE(doc.lines(), lines);
+
+    // Without its anchor the memo is not stored, so nothing is refused.
+    ConfigLines noAnchors(QStringList{"x"});
+    QCOMPARE(errorOf([&] { StoreBlocks(noAnchors, memos); }), QString());
 }
 
 void TestBlockSections::emptyGetRequestReloads() {
@@ -489,7 +575,6 @@ void TestBlockSections::emptyGetRequestReloads() {
     ConfigLines doc(QStringList{"relogAfterStorage 1", "########"});
     const QString twice = emptyGetRequest() + emptyGetRequest();
     StoreTradeBlocks(doc, QString(), twice);
-    ConvertConfigEncoding(doc, "to");
     QCOMPARE(LoadTradeBlocks(doc).store, twice);
 }
 

@@ -34,7 +34,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void byteOrderMarkHidesNoKey();
-    void byteOrderMarkFollowsTheLastLoad();
+    void fileFormFollowsTheLastLoad();
     void invalidUtf8_data();
     void invalidUtf8();
     void missingFileKeepsDocument_data();
@@ -165,6 +165,8 @@ void TestConfigLines::wholeTextEndsEveryLine() {
     QCOMPARE(ConfigLines(QStringList{"a", "", "b c"}).text(), QString("a\r\n\r\nb c\r\n"));
     // A line inserted with breaks of its own is written as it stands.
     QCOMPARE(ConfigLines(QStringList{"a\r\nb"}).text(), QString("a\r\nb\r\n"));
+    // With the file's own break, such a line's breaks become that break too.
+    QCOMPARE(ConfigLines(QStringList{"a\r\nb\r", "c"}).text(u"\n"), QString("a\nb\n\nc\n"));
 }
 
 // ---------------------------------------------------------------------------
@@ -178,21 +180,28 @@ void TestConfigLines::roundTrip_data() {
     QTest::newRow("CR LF unchanged")
         << QByteArray("master Chaos\r\nserver 1\r\n") << QByteArray("master Chaos\r\nserver 1\r\n")
         << QStringList{"master Chaos", "server 1"};
-    QTest::newRow("mixed breaks become CR LF")
-        << QByteArray("a\nb\rc\r\nd\n") << QByteArray("a\r\nb\r\nc\r\nd\r\n")
-        << QStringList{"a", "b", "c", "d"};
-    QTest::newRow("lone CR only") << QByteArray("a\rb\r") << QByteArray("a\r\nb\r\n")
+    // A save writes the first line break of the file after every line.
+    QTest::newRow("LF unchanged") << QByteArray("a\nb\n") << QByteArray("a\nb\n")
                                   << QStringList{"a", "b"};
+    QTest::newRow("mixed breaks become the first one")
+        << QByteArray("a\nb\rc\r\nd\n") << QByteArray("a\nb\nc\nd\n")
+        << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("CR LF first") << QByteArray("a\r\nb\nc\r") << QByteArray("a\r\nb\r\nc\r\n")
+                                 << QStringList{"a", "b", "c"};
+    QTest::newRow("lone CR only") << QByteArray("a\rb\r") << QByteArray("a\rb\r")
+                                  << QStringList{"a", "b"};
+    QTest::newRow("one line without break gains CR LF")
+        << QByteArray("a") << QByteArray("a\r\n") << QStringList{"a"};
     QTest::newRow("no final break gains one")
         << QByteArray("a\r\nlast") << QByteArray("a\r\nlast\r\n") << QStringList{"a", "last"};
     QTest::newRow("final empty line stays")
-        << QByteArray("a\n\n") << QByteArray("a\r\n\r\n") << QStringList{"a", ""};
+        << QByteArray("a\n\n") << QByteArray("a\n\n") << QStringList{"a", ""};
     QTest::newRow("empty file") << QByteArray() << QByteArray() << QStringList();
     QTest::newRow("blank lines only")
-        << QByteArray("\n\n\n") << QByteArray("\r\n\r\n\r\n") << QStringList{"", "", ""};
+        << QByteArray("\n\n\n") << QByteArray("\n\n\n") << QStringList{"", "", ""};
     QTest::newRow("byte-order mark kept")
-        << QByteArray("\xEF\xBB\xBFmaster Chaos\nx")
-        << QByteArray("\xEF\xBB\xBFmaster Chaos\r\nx\r\n") << QStringList{"master Chaos", "x"};
+        << QByteArray("\xEF\xBB\xBFmaster Chaos\nx") << QByteArray("\xEF\xBB\xBFmaster Chaos\nx\n")
+        << QStringList{"master Chaos", "x"};
     QTest::newRow("byte-order mark only")
         << QByteArray("\xEF\xBB\xBF") << QByteArray("\xEF\xBB\xBF") << QStringList();
     // Only the first mark belongs to the file's form; a second one is text.
@@ -205,9 +214,9 @@ void TestConfigLines::roundTrip_data() {
         << QByteArray("lockMap \xD0\xBF\xD1\x80\xD0\xBE\xD0\xBD\xD1\x82\xD0\xB5\xD1\x80\xD0\xB0\n"
                       "##### \xE5\x9B\x9E\xE5\xA4\x8D #####\n"
                       "followTarget \xF0\x9F\x98\x80\xF0\x9F\x90\x89")
-        << QByteArray("lockMap \xD0\xBF\xD1\x80\xD0\xBE\xD0\xBD\xD1\x82\xD0\xB5\xD1\x80\xD0\xB0\r\n"
-                      "##### \xE5\x9B\x9E\xE5\xA4\x8D #####\r\n"
-                      "followTarget \xF0\x9F\x98\x80\xF0\x9F\x90\x89\r\n")
+        << QByteArray("lockMap \xD0\xBF\xD1\x80\xD0\xBE\xD0\xBD\xD1\x82\xD0\xB5\xD1\x80\xD0\xB0\n"
+                      "##### \xE5\x9B\x9E\xE5\xA4\x8D #####\n"
+                      "followTarget \xF0\x9F\x98\x80\xF0\x9F\x90\x89\n")
         << QStringList{QString::fromUtf8("lockMap пронтера"), QString::fromUtf8("##### 回复 #####"),
                        QString::fromUtf8("followTarget 😀🐉")};
     // The smallest and largest code point of each sequence length, and the
@@ -253,20 +262,26 @@ void TestConfigLines::byteOrderMarkHidesNoKey() {
     QCOMPARE(doc.encode(), QByteArray("\xEF\xBB\xBFmaster Loki\r\nserver 1\r\n"));
 }
 
-void TestConfigLines::byteOrderMarkFollowsTheLastLoad() {
+void TestConfigLines::fileFormFollowsTheLastLoad() {
+    // Mark and line break belong to the file: each load brings its own, and a
+    // failed load keeps those of the document it leaves alone.
     const QString withMark = path("with-mark.txt");
     const QString without = path("without-mark.txt");
     QVERIFY(writeBytes(withMark, "\xEF\xBB\xBF"
                                  "a\r\n"));
-    QVERIFY(writeBytes(without, "b\r\n"));
+    QVERIFY(writeBytes(without, "b\nc"));
 
     ConfigLines doc;
     doc.loadFromFile(withMark);
     doc.loadFromFile(without);
-    QCOMPARE(doc.encode(), QByteArray("b\r\n"));
+    QCOMPARE(doc.encode(), QByteArray("b\nc\n"));
+    QVERIFY(!errorOf([&] { doc.loadFromFile(path("absent.txt")); }).isEmpty());
+    QCOMPARE(doc.encode(), QByteArray("b\nc\n"));
     doc.loadFromFile(withMark);
     QCOMPARE(doc.encode(), QByteArray("\xEF\xBB\xBF"
                                       "a\r\n"));
+    // A document no file gave writes CR LF.
+    QCOMPARE(ConfigLines(QStringList{"x"}).encode(), QByteArray("x\r\n"));
 }
 
 void TestConfigLines::invalidUtf8_data() {

@@ -42,14 +42,18 @@ void TestConfigValues::getValue_data() {
     QTest::newRow("value with blanks")
         << QStringList{"sellAuto_npc prontera 10 20"} << "sellAuto_npc"
         << "prontera 10 20" << QStringList{"sellAuto_npc prontera 10 20"};
-    QTest::newRow("key only gains a blank") << QStringList{"x 1", "lockMap", "y 2"} << "lockMap"
-                                            << "" << QStringList{"x 1", "lockMap ", "y 2"};
+    // Reading never changes the document: a key-only line stays as it is.
+    QTest::newRow("key only") << QStringList{"x 1", "lockMap", "y 2"} << "lockMap"
+                              << "" << QStringList{"x 1", "lockMap", "y 2"};
     QTest::newRow("key and blank unchanged") << QStringList{"lockMap "} << "lockMap"
                                              << "" << QStringList{"lockMap "};
-    QTest::newRow("tab is no separator") << QStringList{"lockMap\tgeffen"} << "lockMap"
-                                         << "" << QStringList{"lockMap\tgeffen "};
-    QTest::newRow("tab, then a blank") << QStringList{"lockMap\tgeffen x"} << "lockMap"
-                                       << "x" << QStringList{"lockMap\tgeffen x"};
+    // The bot reads a tab after the key as the separator.
+    QTest::newRow("tab separates") << QStringList{"lockMap\tgeffen"} << "lockMap"
+                                   << "geffen" << QStringList{"lockMap\tgeffen"};
+    QTest::newRow("tab, then more words") << QStringList{"lockMap\tgeffen x"} << "lockMap"
+                                          << "geffen x" << QStringList{"lockMap\tgeffen x"};
+    QTest::newRow("tab, then a blank") << QStringList{"lockMap\t geffen"} << "lockMap"
+                                       << " geffen" << QStringList{"lockMap\t geffen"};
     QTest::newRow("missing key") << QStringList{"lockMapX 1", "#lockMap 2", " lockMap 3",
                                                 "LockMap 4", "lockmap 5"}
                                  << "lockMap"
@@ -87,7 +91,7 @@ void TestConfigValues::getValue_data() {
         << "" << QStringList{"storageAuto_npc_type 2", "attackAuto_party 1"};
     QTest::newRow("key then tab only")
         << QStringList{"storageAuto_npc_type 2", "storageAuto\t"} << "storageAuto"
-        << "" << QStringList{"storageAuto_npc_type 2", "storageAuto\t "};
+        << "" << QStringList{"storageAuto_npc_type 2", "storageAuto\t"};
 }
 
 void TestConfigValues::getValue() {
@@ -99,9 +103,7 @@ void TestConfigValues::getValue() {
     ConfigLines doc(lines);
     QCOMPARE(GetConfigValue(doc, key), value);
     QCOMPARE(doc.lines(), after);
-    // A second read gives the same and changes nothing more.
-    QCOMPARE(GetConfigValue(doc, key), value);
-    QCOMPARE(doc.lines(), after);
+    QCOMPARE(doc.lines(), lines);
 }
 
 void TestConfigValues::setValue_data() {
@@ -118,13 +120,19 @@ void TestConfigValues::setValue_data() {
     QTest::newRow("empty value leaves a trailing blank")
         << QStringList{"lockMap geffen"} << "lockMap"
         << "" << QStringList{"lockMap "};
+    // A value that would not change leaves the line exactly as it stands.
     QTest::newRow("empty value on key-only line") << QStringList{"lockMap"} << "lockMap"
-                                                  << "" << QStringList{"lockMap "};
+                                                  << "" << QStringList{"lockMap"};
+    QTest::newRow("same value on tab line") << QStringList{"lockMap\tgeffen"} << "lockMap"
+                                            << "geffen" << QStringList{"lockMap\tgeffen"};
+    QTest::newRow("same value with two blanks") << QStringList{"attackAuto  2"} << "attackAuto"
+                                                << " 2" << QStringList{"attackAuto  2"};
     QTest::newRow("cut after the first blank") << QStringList{"lockMap  geffen 1 2"} << "lockMap"
                                                << "prontera" << QStringList{"lockMap prontera"};
-    QTest::newRow("tab and old value kept")
-        << QStringList{"lockMap\tgeffen"} << "lockMap"
-        << "prontera" << QStringList{"lockMap\tgeffen prontera"};
+    QTest::newRow("tab kept, old value replaced") << QStringList{"lockMap\tgeffen 1 2"} << "lockMap"
+                                                  << "prontera" << QStringList{"lockMap\tprontera"};
+    QTest::newRow("key then tab only") << QStringList{"lockMap\t"} << "lockMap"
+                                       << "prontera" << QStringList{"lockMap\tprontera"};
     QTest::newRow("value with blanks and Unicode")
         << QStringList{"followTarget x"} << "followTarget" << QString::fromUtf8(" Дра кон 😀 ")
         << QStringList{QString::fromUtf8("followTarget  Дра кон 😀 ")};

@@ -114,6 +114,9 @@ private slots:
     void writeWholeDocument();
     void writeLeavesUnsetAndMissingKeys();
     void unchangedRoundTrip();
+    void loadKeepsWhatNoStateWrites_data();
+    void loadKeepsWhatNoStateWrites();
+    void loadedValuesComeBackUnchanged();
 };
 
 void TestSettingsMap::codings_data() {
@@ -366,6 +369,92 @@ void TestSettingsMap::unchangedRoundTrip() {
         states.push_back(s.value_or(SettingState()));
     writeSettings(doc, states);
     QCOMPARE(doc.lines(), usualDocument());
+}
+
+// A load gives each control the state that writes its value back exactly, or
+// none when no state does: then the window keeps the value as it stands.
+void TestSettingsMap::loadKeepsWhatNoStateWrites_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<std::optional<SettingState>>("state");
+
+    const std::optional<SettingState> kept;
+    QTest::newRow("master not in any list")
+        << QStringList{"master Russia - rRO"} << "master" << true << "Russia - rRO"
+        << std::optional(textState("Russia - rRO"));
+    QTest::newRow("serverType name")
+        << QStringList{"serverType cRO"} << "serverType" << true << "cRO" << kept;
+    QTest::newRow("index with zero in front")
+        << QStringList{"server 01"} << "server" << true << "01" << kept;
+    QTest::newRow("index with sign") << QStringList{"char +1"} << "char" << true << "+1" << kept;
+    QTest::newRow("index negative") << QStringList{"char -1"} << "char" << true << "-1" << kept;
+    QTest::newRow("index beyond the items, checked by the window")
+        << QStringList{"serverType 12"} << "serverType" << true << "12"
+        << std::optional(indexState(12));
+    QTest::newRow("index empty") << QStringList{"server"} << "server" << true << ""
+                                 << std::optional(indexState(-1));
+    QTest::newRow("radio 7") << QStringList{"attackAuto 7"} << "attackAuto" << true << "7" << kept;
+    QTest::newRow("radio 1") << QStringList{"attackAuto 1"} << "attackAuto" << true << "1"
+                             << std::optional(indexState(1));
+    QTest::newRow("radio empty") << QStringList{"attackAuto "} << "attackAuto" << true << ""
+                                 << kept;
+    QTest::newRow("party 0") << QStringList{"partyAuto 0"} << "partyAuto" << true << "0" << kept;
+    QTest::newRow("party 1") << QStringList{"partyAuto 1"} << "partyAuto" << true << "1"
+                             << std::optional(checkState(false));
+    QTest::newRow("npc type 3") << QStringList{"storageAuto_npc_type 3"} << "storageAuto_npc_type"
+                                << true << "3" << kept;
+    QTest::newRow("switch with trailing blank")
+        << QStringList{"follow 1 "} << "follow" << true << "1 " << kept;
+    QTest::newRow("switch in hex") << QStringList{"follow $1"} << "follow" << true << "$1" << kept;
+    QTest::newRow("switch after a tab")
+        << QStringList{"follow\t1"} << "follow" << true << "1" << std::optional(checkState(true));
+    QTest::newRow("text with blanks") << QStringList{"lockMap  two "} << "lockMap" << true
+                                      << " two " << std::optional(textState(" two "));
+    QTest::newRow("missing key") << QStringList{"lockMapX 1"} << "lockMap" << false << "" << kept;
+}
+
+void TestSettingsMap::loadKeepsWhatNoStateWrites() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, key);
+    QFETCH(bool, present);
+    QFETCH(QString, value);
+    QFETCH(std::optional<SettingState>, state);
+
+    const ConfigLines doc(lines);
+    const LoadedSetting loaded = loadSettings(doc)[size_t(rowOf(qPrintable(key)))];
+    QCOMPARE(doc.lines(), lines);
+    QCOMPARE(loaded.present, present);
+    QCOMPARE(loaded.value, value);
+    QCOMPARE(loaded.state.has_value(), state.has_value());
+    if (state)
+        QVERIFY(*loaded.state == *state);
+    if (loaded.state) {
+        QCOMPARE(
+            encodeSetting(kSettingMappings[size_t(rowOf(qPrintable(key)))].coding, *loaded.state),
+            std::optional(value));
+    }
+}
+
+// Written back as loaded, every line stays exactly as it stands: a line that
+// holds only its key gains no blank, a tab stays the separator.
+void TestSettingsMap::loadedValuesComeBackUnchanged() {
+    const QStringList lines{"master Russia - rRO", "serverType cRO", "lockMap",       "follow\t1",
+                            "attackAuto 7",        "partyAuto 0",    "username  a b "};
+    ConfigLines doc(lines);
+    std::vector<std::optional<QString>> values;
+    for (const LoadedSetting& loaded : loadSettings(doc))
+        values.push_back(loaded.present ? std::optional(loaded.value) : std::nullopt);
+    writeSettingValues(doc, values);
+    QCOMPARE(doc.lines(), lines);
+
+    // A new value replaces the old one after the tab.
+    values[size_t(rowOf("follow"))] = QStringLiteral("0");
+    values[size_t(rowOf("lockMap"))] = QStringLiteral("geffen");
+    writeSettingValues(doc, values);
+    QCOMPARE(doc.lines().at(2), QStringLiteral("lockMap geffen"));
+    QCOMPARE(doc.lines().at(3), QStringLiteral("follow\t0"));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsMap)
