@@ -9,6 +9,81 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace {
+
+// The text widget takes four characters for its own use: the line and
+// paragraph separators end a line on the screen, and two noncharacters mark
+// its frames. A block line from a file may hold any of them, so the memo
+// shows each as a private-use stand-in and gives it back when read; a stand-in
+// or the escape that stands in the file itself is shown behind the escape.
+constexpr char16_t kEscape = 0xE000;
+struct StandIn {
+    char16_t own;
+    char16_t shown;
+};
+constexpr StandIn kStandIns[] = {
+    {0x2028, 0xE028}, {0x2029, 0xE029}, {0xFDD0, 0xEDD0}, {0xFDD1, 0xEDD1}};
+
+bool isStandIn(char16_t c) {
+    for (const StandIn& s : kStandIns)
+        if (s.shown == c)
+            return true;
+    return c == kEscape;
+}
+
+// The character `c` is shown as, or 0 when it is shown as itself.
+char16_t standInFor(char16_t c) {
+    for (const StandIn& s : kStandIns)
+        if (s.own == c)
+            return s.shown;
+    return 0;
+}
+
+char16_t ownFor(char16_t c) {
+    for (const StandIn& s : kStandIns)
+        if (s.shown == c)
+            return s.own;
+    return c;
+}
+
+bool needsStandIns(const QString& text) {
+    for (const QChar c : text)
+        if (standInFor(c.unicode()) != 0 || isStandIn(c.unicode()))
+            return true;
+    return false;
+}
+
+QString toShown(const QString& text) {
+    if (!needsStandIns(text))
+        return text;
+    QString shown;
+    shown.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        if (isStandIn(c.unicode()))
+            shown += QChar(kEscape);
+        const char16_t standIn = standInFor(c.unicode());
+        shown += standIn != 0 ? QChar(standIn) : c;
+    }
+    return shown;
+}
+
+QString fromShown(const QString& shown) {
+    if (!needsStandIns(shown))
+        return shown;
+    QString text;
+    text.reserve(shown.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const char16_t c = shown.at(i).unicode();
+        if (c == kEscape && i + 1 < shown.size() && isStandIn(shown.at(i + 1).unicode()))
+            text += shown.at(++i);
+        else
+            text += QChar(ownFor(c));
+    }
+    return text;
+}
+
+} // namespace
+
 QString memoText(const QPlainTextEdit* memo) {
     // The raw text keeps every character as typed (the plain-text view would
     // turn no-break spaces into blanks); paragraph ends and the line
@@ -17,7 +92,7 @@ QString memoText(const QPlainTextEdit* memo) {
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text;
+    return fromShown(text);
 }
 
 void setMemoText(QPlainTextEdit* memo, const QString& text) {
@@ -27,7 +102,7 @@ void setMemoText(QPlainTextEdit* memo, const QString& text) {
     // and every 64th line start a new paragraph, which keeps each one short
     // to lay out. The memo shows the same lines either way.
     constexpr int kLinesPerParagraph = 64;
-    const QStringList lines = ConfigLines::splitLines(text);
+    const QStringList lines = ConfigLines::splitLines(toShown(text));
     const bool endsWithBreak =
         !text.isEmpty() && (text.back() == QLatin1Char('\n') || text.back() == QLatin1Char('\r'));
     QString plain;
@@ -48,7 +123,7 @@ void setMemoText(QPlainTextEdit* memo, const QString& text) {
 }
 
 void appendMemoText(QPlainTextEdit* memo, const QString& text) {
-    QString plain = text;
+    QString plain = toShown(text);
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QTextCursor cursor(memo->document());
     cursor.movePosition(QTextCursor::End);
