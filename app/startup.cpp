@@ -2,20 +2,33 @@
 
 #include "about/tfabout.h"
 #include "botfolder/programstate.h"
-#include "guicommon/programicon.h"
+#include "guicommon/startuptrace.h"
+#include "lookup/refdata/database.h"
+#include "lookup/tdm.h"
+#include "lookup/tfdb.h"
+#include "lookup/tfskillconf.h"
 #include "mainwindow/tform1.h"
 #include "worldmap/tfmap.h"
-
-#include <QApplication>
 
 TForm1* Form1 = nullptr;
 TFMap* FMap = nullptr;
 TFabout* Fabout = nullptr;
+TFDB* FDB = nullptr;
+TFSkillConf* FSkillConf = nullptr;
+TDM* DM = nullptr;
 
 bool startLumset(const StartupOptions& options) {
     // The main window comes first: its creation finds BaseDir and the
     // master servers, which the later windows rely on.
     Form1 = new TForm1(options.programDir);
+
+    // The trade search: Button4 asks for buy blocks, Button3 for the sell
+    // NPC. Like the other lookup windows it has no parent, so its controls
+    // never answer a search of the main window for its own by name.
+    FDB = new TFDB();
+    QObject::connect(Form1, &TForm1::tradeSearchRequested, FDB, &TFDB::showForTradePick);
+    QObject::connect(FDB, &TFDB::buyBlockChosen, Form1, &TForm1::appendBuyBlock);
+    QObject::connect(FDB, &TFDB::sellNpcPicked, Form1, &TForm1::setSellNpc);
 
     // The world map: the main window asks for it with the pick mode, and a
     // pick comes back into the lock map or storage NPC field. It has no
@@ -26,6 +39,26 @@ bool startLumset(const StartupOptions& options) {
     QObject::connect(FMap, &TFMap::lockMapPicked, Form1, &TForm1::setLockMap);
     QObject::connect(FMap, &TFMap::storageNpcPicked, Form1, &TForm1::setStorageNpc);
 
+    // The skill picker, shown modeless.
+    FSkillConf = new TFSkillConf();
+    QObject::connect(Form1, &TForm1::skillPickerRequested, FSkillConf,
+                     &TFSkillConf::BSkillAddClick);
+    QObject::connect(FSkillConf, &TFSkillConf::skillBlockChosen, Form1, &TForm1::appendSkillBlock);
+    // Left open, it would keep the program running after the main window.
+    QObject::connect(Form1, &TForm1::closing, FSkillConf, &QWidget::hide);
+
+    // The database module fills both lookup windows. Without its database
+    // the program does not start: the reason has been shown, and no window
+    // is left.
+    const QStringList databases = options.databasePath.isEmpty()
+                                      ? refdata::databaseCandidates(options.programDir)
+                                      : QStringList{options.databasePath};
+    DM = TDM::create(*FDB, *FSkillConf, databases);
+    if (!DM) {
+        stopLumset();
+        return false;
+    }
+
     // The about window comes last. Its 3-D view is made on its first showing;
     // the main window's closing frees that view's rendering context.
     Fabout = new TFabout(options.sceneViewFactory, Form1);
@@ -33,30 +66,26 @@ bool startLumset(const StartupOptions& options) {
     QObject::connect(Form1, &TForm1::closing, Fabout, &TFabout::releaseRenderingContext);
 
     // Only the main window is shown, once every window exists.
+    guicommon::traceStartup("windows");
     Form1->show();
+    // A file named on the command line is loaded into the shown window, so
+    // an error about it shows over the window.
+    if (!options.documentPath.isEmpty())
+        Form1->openDocument(options.documentPath);
     return true;
 }
 
 void stopLumset() {
+    delete DM;
+    DM = nullptr;
+    delete FSkillConf;
+    FSkillConf = nullptr;
+    delete FDB;
+    FDB = nullptr;
     delete Fabout;
     Fabout = nullptr;
     delete FMap;
     FMap = nullptr;
     delete Form1;
     Form1 = nullptr;
-}
-
-int runLumset(int argc, char** argv, SceneViewFactory sceneViewFactory) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
-    QApplication::setWindowIcon(programIcon());
-
-    StartupOptions options;
-    options.programDir = QCoreApplication::applicationDirPath();
-    options.sceneViewFactory = std::move(sceneViewFactory);
-    if (!startLumset(options))
-        return 1;
-    const int code = QApplication::exec();
-    stopLumset();
-    return code;
 }

@@ -7,12 +7,18 @@
 class TForm1;
 class TFabout;
 class TFMap;
+class TFDB;
+class TFSkillConf;
+class TDM;
 
 // The program's windows: exactly one of each for the whole run, created in
 // this order by startLumset() and reachable from everywhere.
 extern TForm1* Form1;
 extern TFMap* FMap;
 extern TFabout* Fabout;
+extern TFDB* FDB;
+extern TFSkillConf* FSkillConf;
+extern TDM* DM;
 
 // What a start needs to know. main() fills it from the program itself; a
 // test gives a bot folder and a database of its own.
@@ -23,6 +29,8 @@ struct StartupOptions {
     // The reference database; empty looks for "Data/vodb.db" below the
     // working directory, then below programDir.
     QString databasePath;
+    // A settings file to load once the main window shows; empty loads none.
+    QString documentPath;
     // Makes the about window's 3-D view; the program passes the OpenGL view.
     // Without it the about window has an empty place instead, so a program
     // without OpenGL (the offscreen tests) neither links nor loads it.

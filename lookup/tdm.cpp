@@ -1,8 +1,11 @@
 #include "lookup/tdm.h"
 
+#include "document/lumseterror.h"
 #include "guicommon/commandboundary.h"
 #include "lookup/tfdb.h"
 #include "lookup/tfskillconf.h"
+
+#include <QDir>
 
 TDM::TDM(TFDB& fdb, TFSkillConf& skillConf, const QString& databasePath, QObject* parent)
     : QObject(parent), Query1(Connection1), ADOTable1(Connection1), ADOQuery1(Connection1),
@@ -21,6 +24,22 @@ TDM::TDM(TFDB& fdb, TFSkillConf& skillConf, const QString& databasePath, QObject
     m_skillConf.attachDataModule(this);
     Connection1AfterConnect();
     guicommon::runCommand(&m_skillConf, [this] { DataModuleCreate(); });
+}
+
+TDM* TDM::create(TFDB& fdb, TFSkillConf& skillConf, const QStringList& candidates,
+                 QObject* parent) {
+    try {
+        return new TDM(fdb, skillConf, refdata::firstExisting(candidates), parent);
+    } catch (const LumsetError& error) {
+        QStringList looked;
+        for (const QString& candidate : candidates)
+            looked.append(QDir::toNativeSeparators(candidate));
+        guicommon::showErrorBox(
+            nullptr, QStringLiteral("The editor cannot start without its reference database.\n"
+                                    "Looked for:\n%1\n%2")
+                         .arg(looked.join(QLatin1Char('\n')), error.message()));
+        return nullptr;
+    }
 }
 
 TDM::~TDM() {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class TFDB;
 class TFSkillConf;
@@ -25,6 +26,13 @@ public:
     // goes on with the lists as far as they were filled.
     TDM(TFDB& fdb, TFSkillConf& skillConf, const QString& databasePath, QObject* parent = nullptr);
     ~TDM() override;
+
+    // Start-up's way in: the module on the first of `candidates` that
+    // exists, else on the last one. When it cannot be made, the error box
+    // names every path looked for and the engine's reason, and the result is
+    // null: the program must not go on without its reference data.
+    static TDM* create(TFDB& fdb, TFSkillConf& skillConf, const QStringList& candidates,
+                       QObject* parent = nullptr);
 
     // The query texts of the chain. A code read from the database is bound
     // to the ? of the text rather than spliced into it, so whatever a row

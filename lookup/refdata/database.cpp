@@ -21,12 +21,11 @@ QStringList databaseCandidates(const QString& programDir) {
     return paths;
 }
 
-QString findDatabase(const QString& programDir) {
-    const QStringList paths = databaseCandidates(programDir);
+QString firstExisting(const QStringList& paths) {
     for (const QString& path : paths)
         if (QFileInfo(path).isFile())
             return path;
-    return paths.back();
+    return paths.value(paths.size() - 1);
 }
 
 Database::~Database() {

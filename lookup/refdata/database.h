@@ -13,9 +13,12 @@ namespace refdata {
 // below the working directory, then below the program's own folder, so the
 // editor also starts from a desktop menu or another folder.
 QStringList databaseCandidates(const QString& programDir);
-// The first candidate that exists, else the last one (whose opening then
+// The first of `paths` that is a file, else the last one (whose opening then
 // fails with the engine's reason).
-QString findDatabase(const QString& programDir);
+QString firstExisting(const QStringList& paths);
+inline QString findDatabase(const QString& programDir) {
+    return firstExisting(databaseCandidates(programDir));
+}
 
 // The connection to the reference database. It is opened read-only: the
 // program never writes the file. Query texts come in the reference dialect

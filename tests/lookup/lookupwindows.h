@@ -48,6 +48,20 @@ inline void clickRow(QTableView* view, int row, bool twice = false, int column =
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
+// A player's way to a skill in the skill picker's two data grids:
+// "Profession" or "Profession/Skill (rus)".
+inline void follow(QTableView* professions, QTableView* skills, const QString& path) {
+    const QStringList parts = path.split(QLatin1Char('/'));
+    const int prof = rowShowing(professions->model(), parts.at(0));
+    QVERIFY2(prof >= 0, qPrintable(parts.at(0)));
+    clickRow(professions, prof);
+    if (parts.size() > 1) {
+        const int skill = rowShowing(skills->model(), parts.at(1));
+        QVERIFY2(skill >= 0, qPrintable(parts.at(1)));
+        clickRow(skills, skill);
+    }
+}
+
 // One column of every row of a grid.
 inline QStringList columnTexts(const QAbstractItemModel* model, int column) {
     QStringList texts;

@@ -30,19 +30,7 @@ class TestTdm : public QObject {
     QTableView* m_professions = nullptr;
     QTableView* m_skills = nullptr;
 
-    // A path is "Profession" or "Profession/Skill (rus)": the clicks a
-    // player makes in the two grids.
-    void follow(const QString& path) {
-        const QStringList parts = path.split(QLatin1Char('/'));
-        const int prof = rowShowing(m_professions->model(), parts.at(0));
-        QVERIFY2(prof >= 0, qPrintable(parts.at(0)));
-        clickRow(m_professions, prof);
-        if (parts.size() > 1) {
-            const int skill = rowShowing(m_skills->model(), parts.at(1));
-            QVERIFY2(skill >= 0, qPrintable(parts.at(1)));
-            clickRow(m_skills, skill);
-        }
-    }
+    void follow(const QString& path) { lookuptest::follow(m_professions, m_skills, path); }
 
 private slots:
     void init() {

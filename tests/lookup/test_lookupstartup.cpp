@@ -1,0 +1,205 @@
+// The lookup windows inside the whole program: start-up refuses to go on
+// without its reference database, and the main window's buttons open the
+// trade search and the skill picker, whose picks land in its memos and field.
+
+#include "lookupwindows.h"
+#include "support/session.h"
+
+#include "mainwindow/memotext.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+using guitest::BotFolder;
+using guitest::ModalAnswers;
+using guitest::Session;
+using lookuptest::clickRow;
+using lookuptest::rowShowing;
+
+namespace {
+
+// Clicks a button of the main window after bringing its tab page forward.
+void clickOnItsPage(QPushButton* button) {
+    for (QWidget* w = button; w; w = w->parentWidget()) {
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            stack->setCurrentWidget(w);
+    }
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool anyWindowShown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return true;
+    return false;
+}
+
+// The program started with `programDir` and `database` from `workDir`, for
+// a start that must fail: what the error box said.
+QList<guitest::ShownBox> failedStart(const QString& programDir, const QString& database,
+                                     const QString& workDir) {
+    ModalAnswers answers;
+    guicommon::setModalRunner(answers.runner());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(workDir);
+    StartupOptions options;
+    options.programDir = programDir;
+    options.databasePath = database;
+    const bool started = startLumset(options);
+    QDir::setCurrent(previous);
+    guicommon::setModalRunner({});
+    if (started) {
+        stopLumset();
+        qWarning("the program started");
+        return {};
+    }
+    return answers.boxes;
+}
+
+} // namespace
+
+class TestLookupStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    // No database, or a file that is none: one error box naming every path
+    // looked for and the engine's reason, and no window left.
+    void startRefused_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QByteArray() << false
+                                 << QStringLiteral("unable to open database file");
+        QTest::newRow("not a database") << QByteArray("no tables here\n").repeated(100) << true
+                                        << QStringLiteral("file is not a database");
+    }
+    void startRefused() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, create);
+        QFETCH(QString, reason);
+        BotFolder bot;
+        QTemporaryDir work;
+        const QString inWork = QDir(work.path()).filePath(QStringLiteral("Data/vodb.db"));
+        const QString besideProgram = bot.path(QStringLiteral("Data/vodb.db"));
+        if (create)
+            QVERIFY(bot.write(QStringLiteral("Data/vodb.db"), content));
+        const QList<guitest::ShownBox> boxes = failedStart(bot.root(), QString(), work.path());
+        QCOMPARE(boxes.size(), 1);
+        const QString text = boxes.at(0).text;
+        QCOMPARE(boxes.at(0).icon, QMessageBox::Critical);
+        for (const QString& expected :
+             {QDir::toNativeSeparators(inWork),
+              QDir::toNativeSeparators(QDir::cleanPath(besideProgram)), reason})
+            QVERIFY2(text.contains(expected),
+                     qPrintable(text + QStringLiteral("\n---\n") + expected));
+        QVERIFY(Form1 == nullptr && FDB == nullptr && FSkillConf == nullptr && DM == nullptr);
+        QVERIFY(!anyWindowShown());
+    }
+
+    // The database below the working directory comes before the one beside
+    // the program: a broken one there stops the start even with a good one
+    // beside the program, and without it the program's own is used.
+    void workingDirectoryFirst() {
+        BotFolder bot;
+        QTemporaryDir work;
+        QFile good(lookuptest::testDatabase());
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        QVERIFY(bot.write(QStringLiteral("Data/vodb.db"), good.readAll()));
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("Data")));
+        QFile broken(QDir(work.path()).filePath(QStringLiteral("Data/vodb.db")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray("broken\n").repeated(200));
+        broken.close();
+        QCOMPARE(failedStart(bot.root(), QString(), work.path()).size(), 1);
+
+        QVERIFY(broken.remove());
+        ModalAnswers answers;
+        guicommon::setModalRunner(answers.runner());
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(work.path());
+        StartupOptions options;
+        options.programDir = bot.root();
+        const bool started = startLumset(options);
+        QDir::setCurrent(previous);
+        QVERIFY(started);
+        QCOMPARE(DM->Connection1.path(), bot.path(QStringLiteral("Data/vodb.db")));
+        QVERIFY(Form1->isVisible() && !FDB->isVisible() && !FSkillConf->isVisible());
+        stopLumset();
+        guicommon::setModalRunner({});
+        QVERIFY(answers.boxes.isEmpty());
+    }
+
+    // "Добавить.." under the buy memo: every double-click adds a block to
+    // MBUY; "Выбрать.." beside the sell NPC field: a double-click sets it and
+    // closes the window.
+    void tradeSearchFromMainWindow() {
+        BotFolder bot;
+        Session session(bot);
+        int picks = 0;
+        session.answers.otherDialogs = [&](QDialog& dialog) {
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                return int(QDialog::Rejected);
+            auto* grid = guitest::child<QTableView>(&dialog, QStringLiteral("DBGrid1"));
+            const int row = rowShowing(grid->model(), QStringLiteral("mor"), 3);
+            for (int i = 0; i < picks; ++i)
+                clickRow(grid, row, true, 3);
+            if (dialog.isVisible())
+                dialog.reject();
+            return dialog.result();
+        };
+        picks = 2;
+        clickOnItsPage(session.get<QPushButton>("Button4"));
+        QCOMPARE(TradePickMode, 1);
+        const QString memo = memoText(session.get<QPlainTextEdit>("MBUY"));
+        QCOMPARE(memo.count(QStringLiteral("buyAuto Apple {\r\n\tnpc mor 100 150\r\n")), 2);
+        QVERIFY2(memo.endsWith(QStringLiteral("}\r\n\r\n")), qPrintable(memo));
+        QVERIFY(FDB->isHidden());
+
+        picks = 1;
+        clickOnItsPage(session.get<QPushButton>("Button3"));
+        QCOMPARE(TradePickMode, 0);
+        QCOMPARE(session.get<QLineEdit>("ESellNPC")->text(), QStringLiteral("mor 100 150"));
+        QVERIFY(FDB->isHidden());
+        QCOMPARE(session.answers.unanswered, 0);
+    }
+
+    // "Добавить..." on the skills page shows the picker beside the main
+    // window; its picks go to the end of MSkills, one block after the other.
+    void skillPickerFromMainWindow() {
+        BotFolder bot;
+        Session session(bot);
+        auto* memo = session.get<QPlainTextEdit>("MSkills");
+        setMemoText(memo, QStringLiteral("useSelf_skill Old {\r\n}"));
+        clickOnItsPage(session.get<QPushButton>("BSkillAdd"));
+        QVERIFY(QTest::qWaitForWindowExposed(FSkillConf));
+        auto* grid = guitest::child<QTableWidget>(FSkillConf, QStringLiteral("StringGrid1"));
+        QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("Атака"));
+        for (int i = 0; i < 2; ++i) {
+            const QPoint at = grid->visualItemRect(grid->item(1, 0)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        }
+        // The first profession's first skill, in the order the grid shows.
+        QString block = DM->ADOQuery2.fieldText(QStringLiteral("fullskill"));
+        block.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        block = QStringLiteral("##### %1 #####\r\n")
+                    .arg(DM->ADOQuery1.fieldText(QStringLiteral("skills_name(rus)"))) +
+                block + QStringLiteral("\r\n");
+        QCOMPARE(memoText(memo), QStringLiteral("useSelf_skill Old {\r\n}\r\n") + block + block);
+        QVERIFY(FSkillConf->isVisible() && Form1->isVisible());
+
+        // Closing the main window leaves no window behind.
+        Form1->close();
+        QVERIFY(!anyWindowShown());
+    }
+};
+
+QTEST_MAIN(TestLookupStartup)
+#include "test_lookupstartup.moc"
