@@ -3,7 +3,9 @@
 // without a pick, and the size and scroll position it keeps.
 
 #include "mapdriver.h"
+#include "worldmap/mappicture.h"
 
+#include <QImageReader>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -57,6 +59,7 @@ private slots:
     void closeBoxPicksNothing();
     void firstPlacementThenKeptBetweenOpenings();
     void captionsAndSizes();
+    void showsTheShippedPicture();
 
 private:
     TFMap* m_map = nullptr;
@@ -297,6 +300,42 @@ void TestWorldMapWindow::captionsAndSizes() {
             QCOMPARE(button->geometry(), point.rect);
         }
     }
+}
+
+// The picture ships inside the program as a JPEG of the world's size, and
+// the window shows it pixel for pixel where no button stands.
+void TestWorldMapWindow::showsTheShippedPicture() {
+    QImageReader reader(QStringLiteral(":/worldmap/worldmap.jpg"));
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.size(), maptables::kPictureSize);
+    const QImage image = MapPicture::decode();
+    QCOMPARE(image.size(), maptables::kPictureSize);
+
+    QImage shown;
+    QPoint origin;
+    maptest::openMap(*m_map, kLockMap, [&](TFMap& map) {
+        auto* area = map.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+        origin = QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+        shown = area->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    });
+    QVERIFY(shown.width() > 100 && shown.height() > 100);
+    const QImage expected = image.convertToFormat(QImage::Format_RGB32);
+    int compared = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPoint point = origin + QPoint(x, y);
+            bool underButton = false;
+            for (const PickPoint& button : maptables::dungeonButtons())
+                underButton = underButton || button.rect.contains(point);
+            if (underButton)
+                continue;
+            if (shown.pixel(x, y) != expected.pixel(point))
+                QFAIL(qPrintable(
+                    QStringLiteral("picture point %1,%2 differs").arg(point.x()).arg(point.y())));
+            ++compared;
+        }
+    }
+    QVERIFY(compared > shown.width() * shown.height() / 2);
 }
 
 QTEST_MAIN(TestWorldMapWindow)
