@@ -7,6 +7,7 @@
 #include "worldmap/tables/maptables.h"
 
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -112,13 +113,27 @@ void TFMap::placeFirstTime() {
         return;
     m_placed = true;
     // Later openings keep the size and the scroll position the user left.
-    QMargins frame;
-    if (const QWindow* window = windowHandle())
-        frame = window->frameMargins();
-    resize(kOuterSize.shrunkBy(frame));
+    m_frameKnown = fitOuterSize();
     m_ui->ScrollBox1->horizontalScrollBar()->setValue(maptables::kFirstScroll.x());
     m_ui->ScrollBox1->verticalScrollBar()->setValue(maptables::kFirstScroll.y());
     m_ui->ScrollBox1->setFocus();
+}
+
+bool TFMap::fitOuterSize() {
+    const QWindow* window = windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    m_fittedSize = kOuterSize.shrunkBy(frame);
+    resize(m_fittedSize);
+    return !frame.isNull();
+}
+
+void TFMap::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    // A window manager may add its frame only after the first showing; the
+    // outer size is fitted again then, unless the player has resized the
+    // window meanwhile.
+    if (m_placed && !m_frameKnown && size() == m_fittedSize)
+        m_frameKnown = fitOuterSize();
 }
 
 void TFMap::FormShow() {

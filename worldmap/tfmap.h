@@ -47,12 +47,16 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     // Return and Enter on a focused button pick like Space and a click.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createPickPoints();
     void placeFirstTime();
+    // Sizes the window so that its outer size, frame included, is the
+    // first opening's; returns whether the frame was known.
+    bool fitOuterSize();
     // Shows the pick points of the current mode, hides the others; the
     // picture and the scroll position stay as they are.
     void FormShow();
@@ -68,4 +72,6 @@ private:
     std::vector<QAbstractButton*> m_dungeonButtons;
     int m_mapPickMode = 0;
     bool m_placed = false;
+    bool m_frameKnown = false;
+    QSize m_fittedSize;
 };
