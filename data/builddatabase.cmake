@@ -30,4 +30,18 @@ foreach(sql IN LISTS SQL_FILES)
     endif()
 endforeach()
 
+# Statistics for the query planner. The searches compare names with a LIKE
+# that ignores letter case in every alphabet, which no index can serve; with
+# the statistics the planner starts from the small table the pattern filters
+# (items or places) and reaches the offers through their index, instead of
+# testing the pattern against every offer.
+execute_process(
+    COMMAND "${SQLITE3}" -bail "${temp}" "ANALYZE;"
+    RESULT_VARIABLE rc
+    ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+    file(REMOVE "${temp}")
+    message(FATAL_ERROR "Reference database: ANALYZE failed (exit ${rc}):\n${err}")
+endif()
+
 file(RENAME "${temp}" "${OUTPUT}")

@@ -79,8 +79,12 @@ QString Database::lastError() const {
 
 void Database::readNames() {
     sqlite3_stmt* tables = nullptr;
-    sqlite3_prepare_v2(m_db, "SELECT name FROM sqlite_master WHERE type IN ('table','view')", -1,
-                       &tables, nullptr);
+    // The engine's own tables (the planner's statistics) are no names of
+    // the reference data.
+    sqlite3_prepare_v2(m_db,
+                       "SELECT name FROM sqlite_master WHERE type IN ('table','view') "
+                       "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                       -1, &tables, nullptr);
     QStringList tableNames;
     while (tables && sqlite3_step(tables) == SQLITE_ROW)
         tableNames.append(

@@ -5,6 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace refdata {
 
 ResultSet::ResultSet(Database& database, QObject* parent) : QObject(parent), m_database(database) {}
@@ -33,32 +36,41 @@ void ResultSet::open() {
         names.append(QString::fromUtf8(sqlite3_column_name(stmt, c)));
         folded.append(names.back().toCaseFolded());
     }
-    QByteArray data;
-    std::vector<quint32> starts;
-    starts.push_back(0);
+    // The set is closed here, so its buffers are free to fill. They keep
+    // their capacity from the last opening: typing in a search field opens
+    // results of much the same size again and again, and growing and
+    // faulting in fresh memory each time would cost more than the copy.
+    m_data.resize(0);
+    m_cellStart.clear();
+    m_cellStart.push_back(0);
+    qsizetype used = 0;
     int rows = 0;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         for (int c = 0; c < columns; ++c) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            const int bytes = sqlite3_column_bytes(stmt, c);
-            if (text)
-                data.append(text, bytes);
-            starts.push_back(quint32(data.size()));
+            const int bytes = text ? sqlite3_column_bytes(stmt, c) : 0;
+            if (used + bytes > m_data.size())
+                m_data.resize(std::max<qsizetype>(2 * m_data.size(), used + bytes + 65536));
+            if (bytes > 0)
+                std::memcpy(m_data.data() + used, text, size_t(bytes));
+            used += bytes;
+            m_cellStart.push_back(quint32(used));
         }
         ++rows;
     }
+    m_data.resize(used);
     if (rc != SQLITE_DONE) {
         const QString message = m_database.lastError();
         sqlite3_reset(stmt);
+        m_data.resize(0);
+        m_cellStart.clear();
         throw LumsetError(message);
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     m_columns = names;
     m_foldedColumns = folded;
-    m_data = std::move(data);
-    m_cellStart = std::move(starts);
     m_rows = rows;
     m_current = 0;
     m_open = true;
@@ -73,8 +85,6 @@ void ResultSet::close() {
     m_open = false;
     m_rows = 0;
     m_current = 0;
-    m_data.clear();
-    m_cellStart.clear();
     emit closed();
 }
 
