@@ -1,5 +1,6 @@
 #include "guicommon/programicon.h"
 
+#include "guicommon/picture.h"
 #include "resources/lumsetresources.h"
 
 #include <QIconEngine>
@@ -20,7 +21,8 @@ public:
         const int side = pickSide(qMin(size.width(), size.height()));
         QPixmap& picture = m_pictures[side];
         if (picture.isNull())
-            picture = QPixmap(QStringLiteral(":/images/lumset-%1.png").arg(side));
+            picture =
+                guicommon::readPicture(QStringLiteral(":/images/lumset-%1.png").arg(side), "PNG");
         const QSize wanted = actualSize(size, mode, state);
         return picture.size() == wanted
                    ? picture

@@ -1,22 +1,34 @@
-#include "mainwindow/memotext.h"
 #include "mainwindow/tform1.h"
 
-#include "guicommon/programicon.h"
 #include "botfolder/programstate.h"
 #include "botfolder/serverlist.h"
 #include "document/blocksections.h"
 #include "document/lumseterror.h"
 #include "guicommon/commandboundary.h"
+#include "guicommon/picture.h"
+#include "guicommon/programicon.h"
+#include "guicommon/screenplacement.h"
+#include "guicommon/startuptrace.h"
+#include "mainwindow/memoassist.h"
+#include "mainwindow/memotext.h"
 #include "mainwindow/textfileopener.h"
 #include "resources/lumsetresources.h"
 #include "ui_tform1.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
+#include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
 #include <limits>
 
 namespace {
@@ -32,11 +44,18 @@ public:
     }
 };
 
+// An icon of one PNG picture. An icon made from a file name would first ask
+// every image plugin for the file's format.
+QIcon pngIcon(const QString& path) {
+    QIcon icon;
+    icon.addPixmap(guicommon::readPicture(path, "PNG"));
+    return icon;
+}
+
 } // namespace
 
 TForm1::TForm1(const QString& programDir, QWidget* parent)
-    : QMainWindow(parent), m_ui(std::make_unique<Ui::TForm1>()),
-      m_launch(startDetachedProgram) {
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::TForm1>()), m_launch(startDetachedProgram) {
     initLumsetResources();
     // The nearest equivalent of the classic 8-point dialog font, set before the
     // controls exist so each of them resolves its font once.
@@ -44,9 +63,13 @@ TForm1::TForm1(const QString& programDir, QWidget* parent)
     font.setPixelSize(11);
     setFont(font);
     m_ui->setupUi(this);
+    guicommon::traceStartup("ui");
     setUpWindow();
     connectCommands();
+    setUpKeyboard();
     FormCreate(programDir);
+    // Only changes after start-up count as the player's.
+    watchForChanges();
 }
 
 TForm1::~TForm1() = default;
@@ -95,7 +118,12 @@ void TForm1::setUpWindow() {
     narrowTabs->setParent(m_ui->PageControl1);
     m_ui->PageControl1->tabBar()->setStyle(narrowTabs);
     for (QPlainTextEdit* memo : {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE})
-        memo->setTabStopDistance(4 * memo->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+        memoassist::setUpBlockMemo(memo);
+    // Each page's pictures and memo metrics are made when it first shows.
+    m_pagePrepared.assign(std::size_t(m_ui->PageControl1->count()), false);
+    connect(m_ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::preparePage);
+    preparePage(m_ui->PageControl1->currentIndex());
+    guicommon::traceStartup("pictures");
 
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -103,12 +131,132 @@ void TForm1::setUpWindow() {
                    Qt::WindowCloseButtonHint);
     const int menuHeight = menuBar()->sizeHint().height();
     setFixedSize(265, 633 + menuHeight);
+    // Where the window was designed to open; showing it moves it when that
+    // is not all on the screen (see showEvent).
     move(191, 106);
+}
+
+void TForm1::preparePage(int index) {
+    if (index < 0 || std::size_t(index) >= m_pagePrepared.size() ||
+        m_pagePrepared[std::size_t(index)])
+        return;
+    m_pagePrepared[std::size_t(index)] = true;
+    const QWidget* page = m_ui->PageControl1->widget(index);
+    // PNG is Qt's own format; the JPEG decoder loads with the first page
+    // that shows a JPEG.
+    const struct {
+        QLabel* label;
+        const char* file;
+        const char* format;
+    } pictures[] = {{m_ui->Image1, ":/images/connection.png", "PNG"},
+                    {m_ui->Image2, ":/images/attack.png", "PNG"},
+                    {m_ui->Image3, ":/images/party.jpg", "JPEG"},
+                    {m_ui->Image4, ":/images/follow.jpg", "JPEG"},
+                    {m_ui->Image5, ":/images/skills.jpg", "JPEG"}};
+    for (const auto& picture : pictures) {
+        if (page->isAncestorOf(picture.label))
+            picture.label->setPixmap(
+                guicommon::readPicture(QString::fromLatin1(picture.file), picture.format));
+    }
+    for (QPlainTextEdit* memo : {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE}) {
+        if (page->isAncestorOf(memo))
+            memoassist::setFontAndTabStops(memo);
+    }
+}
+
+void TForm1::setUpKeyboard() {
+    // Ctrl+Q ends the program as closing the window does.
+    auto* quit = new QAction(QStringLiteral("Выход"), this);
+    quit->setObjectName(QStringLiteral("QuitAction"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::WindowShortcut);
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+}
+
+void TForm1::watchForChanges() {
+    const QWidget* central = m_ui->centralwidget;
+    for (QCheckBox* box : central->findChildren<QCheckBox*>())
+        connect(box, &QCheckBox::toggled, this, &TForm1::markModified);
+    for (QRadioButton* button : central->findChildren<QRadioButton*>())
+        connect(button, &QRadioButton::toggled, this, &TForm1::markModified);
+    for (QComboBox* list : central->findChildren<QComboBox*>())
+        connect(list, &QComboBox::currentIndexChanged, this, &TForm1::markModified);
+    for (QLineEdit* field : central->findChildren<QLineEdit*>())
+        connect(field, &QLineEdit::textChanged, this, &TForm1::markModified);
+    // A memo's document knows when its text changes; colouring does not
+    // count.
+    for (QPlainTextEdit* memo : {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE}) {
+        connect(memo->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
+            if (changed)
+                markModified();
+        });
+    }
+}
+
+void TForm1::markModified() {
+    if (isWindowModified())
+        return;
+    // The placeholder is in the caption only while there are changes, so
+    // the caption reads exactly as loaded or saved otherwise.
+    setWindowTitle(windowTitle() + QLatin1String("[*]"));
+    setWindowModified(true);
+}
+
+void TForm1::markUnmodified() {
+    QString title = windowTitle();
+    if (title.endsWith(QLatin1String("[*]")))
+        title.chop(3);
+    setWindowModified(false);
+    setWindowTitle(title);
+    for (QPlainTextEdit* memo : {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE})
+        memo->document()->setModified(false);
+}
+
+void TForm1::showTransientNote(const QString& text) {
+    auto* note = findChild<QLabel*>(QStringLiteral("TransientNote"), Qt::FindDirectChildrenOnly);
+    if (!note) {
+        note = new QLabel(this);
+        note->setObjectName(QStringLiteral("TransientNote"));
+        note->setAutoFillBackground(true);
+        note->setFrameShape(QFrame::StyledPanel);
+        note->setMargin(4);
+        note->setAlignment(Qt::AlignCenter);
+        note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette colours = note->palette();
+        colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
+        colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
+        note->setPalette(colours);
+        auto* timer = new QTimer(note);
+        timer->setObjectName(QStringLiteral("TransientNoteTimer"));
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, note, &QWidget::hide);
+    }
+    note->setText(text);
+    const int height = note->sizeHint().height();
+    note->setGeometry(4, this->height() - height - 4, width() - 8, height);
+    note->show();
+    note->raise();
+    note->findChild<QTimer*>()->start(2500);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    m_placementChecks = 3;
+    guicommon::keepOnScreen(this);
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (m_placementChecks > 0) {
+        --m_placementChecks;
+        guicommon::keepOnScreen(this);
+    }
 }
 
 void TForm1::addRevealAction(QLineEdit* field, const QString& name) {
     // Passwords are masked; the eye shows the text while it is switched on.
-    auto* reveal = new QAction(QIcon(QStringLiteral(":/images/eye.png")),
+    auto* reveal = new QAction(pngIcon(QStringLiteral(":/images/eye.png")),
                                QStringLiteral("Показать пароль"), field);
     reveal->setObjectName(name);
     reveal->setCheckable(true);
@@ -116,11 +264,39 @@ void TForm1::addRevealAction(QLineEdit* field, const QString& name) {
     field->addAction(reveal, QLineEdit::TrailingPosition);
     connect(reveal, &QAction::toggled, field, [field, reveal](bool shown) {
         field->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-        reveal->setIcon(QIcon(shown ? QStringLiteral(":/images/eye-off.png")
-                                    : QStringLiteral(":/images/eye.png")));
+        reveal->setIcon(pngIcon(shown ? QStringLiteral(":/images/eye-off.png")
+                                      : QStringLiteral(":/images/eye.png")));
         reveal->setText(shown ? QStringLiteral("Скрыть пароль")
                               : QStringLiteral("Показать пароль"));
     });
+    // The eye is reached with Tab right after its field and switched with
+    // the space bar; it draws a frame while it has the focus.
+    for (QObject* object : reveal->associatedObjects()) {
+        if (auto* eye = qobject_cast<QToolButton*>(object)) {
+            eye->setFocusPolicy(Qt::TabFocus);
+            eye->setAccessibleName(reveal->text());
+            eye->installEventFilter(this);
+            QWidget::setTabOrder(field, eye);
+        }
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    auto* eye = qobject_cast<QToolButton*>(watched);
+    if (eye && event->type() == QEvent::Paint && eye->hasFocus()) {
+        // The field's own icon button draws only its icon; the focus frame
+        // is drawn over it once it has painted.
+        eye->removeEventFilter(this);
+        QCoreApplication::sendEvent(eye, event);
+        eye->installEventFilter(this);
+        QPainter painter(eye);
+        painter.setPen(QPen(eye->palette().color(QPalette::Highlight), 1));
+        painter.drawRect(eye->rect().adjusted(0, 0, -1, -1));
+        return true;
+    }
+    if (eye && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        eye->update();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QFileDialog* TForm1::OpenDialog1() const {
@@ -156,6 +332,15 @@ std::unique_ptr<QFileDialog> TForm1::makeTextFileDialog(const QString& name,
     if (auto* sidebar = dialog->findChild<QWidget*>(QStringLiteral("sidebar")))
         sidebar->hide();
     dialog->setSizeGripEnabled(true);
+    // The file name field's completer shows its list in a window of its own,
+    // which would stay on the screen after the dialog closes.
+    QFileDialog* shown = dialog.get();
+    connect(shown, &QDialog::finished, shown, [shown] {
+        for (const QCompleter* completer : shown->findChildren<QCompleter*>()) {
+            if (completer->popup())
+                completer->popup()->hide();
+        }
+    });
     return dialog;
 }
 
@@ -180,11 +365,20 @@ void TForm1::runCommand(const std::function<void()>& command) {
 }
 
 void TForm1::Button6Click() {
-    appendMemoText(m_ui->MSTORE, emptyGetRequest());
+    memoassist::appendAndShow(m_ui->MSTORE, emptyGetRequest());
 }
 
 void TForm1::Button2Click() {
-    openTextFile(BaseDir + QLatin1String(kItemsControlRelPath), BaseDir, m_launch);
+    const QString path = BaseDir + QLatin1String(kItemsControlRelPath);
+    if (!openTextFile(path, BaseDir, m_launch).isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kAppTitle),
+                    QStringLiteral("Не удалось запустить программу, которая открыла бы файл\n%1\n"
+                                   "Откройте его в любом текстовом редакторе.")
+                        .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("NoEditorBox"));
+    guicommon::runModal(box);
 }
 
 void TForm1::Button1Click() {
@@ -212,11 +406,16 @@ void TForm1::N4Click() {
 }
 
 void TForm1::appendSkillBlock(const QString& text) {
-    appendMemoText(m_ui->MSkills, text);
+    memoassist::appendAndShow(m_ui->MSkills, text);
 }
 
 void TForm1::appendBuyBlock(const QString& text) {
-    appendMemoText(m_ui->MBUY, text);
+    memoassist::appendAndShow(m_ui->MBUY, text);
+}
+
+bool TForm1::openDocument(const QString& path) {
+    Q_UNUSED(path);
+    return false; // PENDING: moves to the document commands
 }
 
 void TForm1::setLockMap(const QString& text) {

@@ -7,6 +7,11 @@
 // as the player feels them. Runs of the two alternate so that a change in the
 // machine's load falls on both alike; the medians are compared.
 //
+// Then it shows where the time of one start goes: the probes report the
+// clock at marks on the way (see shownreport.h), and a further series of runs
+// loads the fonts as a phase of their own, which would otherwise be hidden in
+// the first paint. Those runs are not part of the ratios.
+//
 // Usage: bench_startup [runs]   (default 15 of each)
 
 #include <QCoreApplication>
@@ -23,9 +28,11 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <map>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +48,9 @@ struct Failure {
 
 struct Sample {
     double ms = 0;
+    // Each mark the probe reported, in ms after the spawn; "shown" is the
+    // probe's own clock when its first frame was painted.
+    std::vector<std::pair<std::string, double>> marks;
     long hwmKb = 0;
     long anonKb = 0;
     long fileKb = 0;
@@ -153,6 +163,24 @@ Sample runProbe(const std::string& program, const std::vector<std::string>& env,
         sample.hwmKb <= 0)
         throw broken("unexpected report: " + received);
     sample.cpuMs = double(cpuUs) / 1000.0;
+    // "... at_us=<clock> marks name=<clock> ...": the clock is the one the
+    // spawn time above was read from.
+    std::istringstream words(received);
+    std::string word;
+    long shownUs = -1;
+    while (words >> word) {
+        const std::size_t equals = word.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string name = word.substr(0, equals);
+        const long us = std::atol(word.c_str() + equals + 1);
+        if (name == "at_us")
+            shownUs = us;
+        else if (word.find("_kb=") == std::string::npos && name != "cpu_us")
+            sample.marks.emplace_back(name, double(us) / 1000.0 - start);
+    }
+    if (shownUs > 0)
+        sample.marks.emplace_back("shown", double(shownUs) / 1000.0 - start);
     return sample;
 }
 
@@ -191,6 +219,63 @@ struct Series {
     std::vector<double> cpuMs;
 };
 
+// The phases of a start, named by the mark that ends each.
+const std::pair<const char*, const char*> kPhases[] = {
+    {"main", "process start, libraries, static set-up"},
+    {"application", "QApplication: platform plugin, theme"},
+    {"fonts", "fonts: database, window fonts"},
+    {"translations", "Qt translations, program icon"},
+    {"ui", ".ui set-up: creating the controls"},
+    {"pictures", "window set-up, first page's pictures"},
+    {"windows", "server table, other windows, database"},
+    {"shown", "first paint: layout, show, paint"},
+};
+
+// Median time of each phase over the samples: from the mark before it (the
+// spawn for the first) to its own mark.
+std::map<std::string, double> phaseMedians(const std::vector<Sample>& samples) {
+    std::map<std::string, std::vector<double>> spans;
+    for (const Sample& sample : samples) {
+        double previous = 0;
+        for (const auto& [name, at] : sample.marks) {
+            spans[name].push_back(at - previous);
+            previous = at;
+        }
+    }
+    std::map<std::string, double> medians;
+    for (const auto& [name, values] : spans)
+        medians[name] = median(values);
+    return medians;
+}
+
+void printBreakdown(const std::vector<Sample>& editor, const std::vector<Sample>& bare) {
+    const auto e = phaseMedians(editor);
+    const auto b = phaseMedians(bare);
+    std::printf("where the time goes (median ms of each phase; fonts loaded as a phase of "
+                "their own):\n");
+    std::printf("  %-42s %8s %8s\n", "phase", "editor", "bare");
+    double editorTotal = 0;
+    double bareTotal = 0;
+    for (const auto& [mark, label] : kPhases) {
+        const auto ei = e.find(mark);
+        const auto bi = b.find(mark);
+        if (ei == e.end() && bi == b.end())
+            continue;
+        char editorMs[16] = "-";
+        char bareMs[16] = "-";
+        if (ei != e.end()) {
+            std::snprintf(editorMs, sizeof editorMs, "%.2f", ei->second);
+            editorTotal += ei->second;
+        }
+        if (bi != b.end()) {
+            std::snprintf(bareMs, sizeof bareMs, "%.2f", bi->second);
+            bareTotal += bi->second;
+        }
+        std::printf("  %-42s %8s %8s\n", label, editorMs, bareMs);
+    }
+    std::printf("  %-42s %8.2f %8.2f\n", "sum of the medians", editorTotal, bareTotal);
+}
+
 void printSeries(const Series& s) {
     const auto [fastest, slowest] = std::minmax_element(s.ms.begin(), s.ms.end());
     std::printf("%-7s time median %7.2f ms (min %.2f, max %.2f), processor time median %.2f ms\n"
@@ -212,6 +297,11 @@ int run(int runs) {
     // start from the same file system.
     const QString botDir = dir.filePath(QStringLiteral("bot"));
     copyTree(QStringLiteral(LUMSET_SOURCE_DIR "/sample"), botDir);
+    // Start-up opens the reference database, which the build makes.
+    QDir().mkpath(botDir + QStringLiteral("/Data"));
+    if (!QFile::copy(QStringLiteral(LUMSET_DATABASE_FILE),
+                     botDir + QStringLiteral("/Data/vodb.db")))
+        throw Failure{"cannot copy " LUMSET_DATABASE_FILE " (build lumset_database first)"};
     const QString editor = botDir + QStringLiteral("/lumset");
     copyExecutable(QStringLiteral(LUMSET_EDITOR_PROBE), editor);
     const QString bare = dir.filePath(QStringLiteral("bare/lumset_startup_bare"));
@@ -263,6 +353,20 @@ int run(int runs) {
                 median(series[0].cpuMs) / median(series[1].cpuMs));
     std::printf("startup time ratio editor/bare: %.2f (target <= 2.00)\n", timeRatio);
     std::printf("startup peak memory ratio editor/bare: %.2f (target <= 1.50)\n", memoryRatio);
+
+    // The breakdown: the same alternation, with the fonts loaded right after
+    // the application exists.
+    std::vector<std::string> fontEnv = env;
+    fontEnv.emplace_back("LUMSET_BENCH_FONTS=1");
+    std::vector<Sample> traced[2];
+    const int tracedRuns = std::max(5, runs / 2);
+    for (int i = 0; i < tracedRuns; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            const int which = (i + k) % 2;
+            traced[which].push_back(runProbe(series[which].program, fontEnv, errorFile));
+        }
+    }
+    printBreakdown(traced[0], traced[1]);
     return 0;
 }
 

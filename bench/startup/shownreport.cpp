@@ -2,16 +2,43 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
+
+long monotonicUs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return long(ts.tv_sec) * 1000000L + long(ts.tv_nsec) / 1000L;
+}
+
+struct Mark {
+    const char* name;
+    long atUs;
+};
+Mark marks[16];
+int markCount = 0;
+
+// What the first frame of either window needs from the fonts: the database
+// and the engines of the plain and bold window font.
+void loadFonts() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    (void)QFontMetrics(font).horizontalAdvance(QStringLiteral("Параметры"));
+    font.setBold(true);
+    (void)QFontMetrics(font).horizontalAdvance(QStringLiteral("Параметры"));
+}
 
 struct Memory {
     long hwmKb = -1;  // peak resident size
@@ -77,10 +104,15 @@ private:
         getrusage(RUSAGE_SELF, &usage);
         const long cpuUs = long(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L +
                            long(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
-        char line[192];
-        const int size = std::snprintf(
-            line, sizeof line, "shown hwm_kb=%ld rss_kb=%ld anon_kb=%ld file_kb=%ld cpu_us=%ld\n",
-            m.hwmKb, m.rssKb, m.anonKb, m.fileKb, cpuUs);
+        char line[1024];
+        int size = std::snprintf(
+            line, sizeof line,
+            "shown hwm_kb=%ld rss_kb=%ld anon_kb=%ld file_kb=%ld cpu_us=%ld at_us=%ld marks",
+            m.hwmKb, m.rssKb, m.anonKb, m.fileKb, cpuUs, monotonicUs());
+        for (int i = 0; i < markCount && size < int(sizeof line) - 64; ++i)
+            size += std::snprintf(line + size, sizeof line - std::size_t(size), " %s=%ld",
+                                  marks[i].name, marks[i].atUs);
+        size += std::snprintf(line + size, sizeof line - std::size_t(size), "\n");
         // Unbuffered, so the parent's clock stops at this very moment.
         if (::write(STDOUT_FILENO, line, std::size_t(size)) != size)
             std::_Exit(3);
@@ -98,3 +130,12 @@ void installShownWatcher() {
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installShownWatcher)
+
+void recordMark(const char* name) {
+    if (markCount < int(std::size(marks)))
+        marks[markCount++] = {name, monotonicUs()};
+    if (std::strcmp(name, "application") == 0 && std::getenv("LUMSET_BENCH_FONTS")) {
+        loadFonts();
+        recordMark("fonts");
+    }
+}

@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
     ok &= save(art::connectionIcon(), dir, "connection.png");
     ok &= save(art::eyeIcon(false), dir, "eye.png");
     ok &= save(art::eyeIcon(true), dir, "eye-off.png");
-    ok &= save(art::attackArt(), dir, "attack.jpg");
+    // The attack picture shows on the first page at start: a PNG needs no
+    // image plugin, so the JPEG decoder loads only when a later page shows.
+    ok &= save(art::attackArt(), dir, "attack.png");
     ok &= save(art::partyArt(), dir, "party.jpg");
     ok &= save(art::followArt(), dir, "follow.jpg");
     ok &= save(art::skillsStrip(), dir, "skills.jpg");

@@ -138,7 +138,8 @@ void TestMainWindow::startState() {
         return out;
     };
     QCOMPARE(items(s.get<QComboBox>("CBServName")), (QStringList{"Chaos", "Loki", "Iris"}));
-    QCOMPARE(items(s.get<QComboBox>("CBCharNr")), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    QCOMPARE(items(s.get<QComboBox>("CBCharNr")),
+             (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     QCOMPARE(
         items(s.get<QComboBox>("CBServType")),
         (QStringList{"normal server", "oVO", "pVO", "eAthena/Freya", "new Freya", "new eAthena",
@@ -160,14 +161,16 @@ void TestMainWindow::menus() {
         }
         return out;
     };
-    QCOMPARE(entries(s.window->menuBar()), (QStringList{"|Настройки||1", "|Справка||1"}));
+    // Each caption has its mnemonic ("&"), shown underlined.
+    QCOMPARE(entries(s.window->menuBar()), (QStringList{"|&Настройки||1", "|&Справка||1"}));
     QCOMPARE(s.window->menuBar()->actions().at(0)->menu(), s.get<QMenu>("N1"));
     QCOMPARE(s.window->menuBar()->actions().at(1)->menu(), s.get<QMenu>("N5"));
     QCOMPARE(entries(s.get<QMenu>("N1")),
-             (QStringList{"N2|Загрузить...|Ctrl+O|1", "N3|Сохранить|Ctrl+P|0",
-                          "N6|Сохранить Как...||0", "N1230|Загрузить из Config.txt|Ctrl+L|1",
-                          "N1231|Сохранить в Config.txt|Ctrl+S|1"}));
-    QCOMPARE(entries(s.get<QMenu>("N5")), (QStringList{"N4|О программе||1"}));
+             (QStringList{"N2|&Загрузить...|Ctrl+O|1", "N3|&Сохранить|Ctrl+P|0",
+                          "N6|Сохранить &Как...|Ctrl+Shift+S|0",
+                          "N1230|Загрузить &из Config.txt|Ctrl+L|1",
+                          "N1231|Сохранить &в Config.txt|Ctrl+S|1"}));
+    QCOMPARE(entries(s.get<QMenu>("N5")), (QStringList{"N4|&О программе||1"}));
 
     // A load enables both save commands.
     QVERIFY(bot.write("control/a.txt", "lockMap geffen\r\n"));
@@ -227,7 +230,8 @@ void TestMainWindow::tooltipsOnlyWhereHinted() {
     for (const QWidget* widget : s.get<QWidget>("centralwidget")->findChildren<QWidget*>()) {
         // The eye buttons of the two password fields explain themselves.
         if (qobject_cast<const QToolButton*>(widget) &&
-            (widget->parent() == s.get<QLineEdit>("Edit4") || widget->parent() == s.get<QLineEdit>("EAdmin")))
+            (widget->parent() == s.get<QLineEdit>("Edit4") ||
+             widget->parent() == s.get<QLineEdit>("EAdmin")))
             continue;
         if (!widget->toolTip().isEmpty())
             found.insert(widget->objectName(), widget->toolTip());

@@ -1,0 +1,42 @@
+#include "app/commandline.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Редактор настроек бота Talvik: загружает и сохраняет control/config.txt."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption botFolder(
+        {QStringLiteral("b"), QStringLiteral("bot-folder")},
+        QStringLiteral("Папка бота (в ней control/ и tables/); по умолчанию папка программы."),
+        QStringLiteral("папка"));
+    parser.addOption(botFolder);
+    parser.addPositionalArgument(QStringLiteral("файл"),
+                                 QStringLiteral("Файл настроек, который загрузить при старте."),
+                                 QStringLiteral("[файл]"));
+
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        line.stop = line.failed = true;
+        line.message = parser.errorText();
+        return line;
+    }
+    if (parser.isSet(help)) {
+        line.stop = true;
+        line.message = parser.helpText();
+        return line;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        line.stop = line.failed = true;
+        line.message = QStringLiteral("Можно указать только один файл.");
+        return line;
+    }
+    line.botFolder = parser.value(botFolder);
+    if (!files.isEmpty())
+        line.documentPath = files.constFirst();
+    return line;
+}

@@ -1,0 +1,58 @@
+// The program itself: the application, its translations, the command line,
+// the windows and the event loop.
+#include "app/commandline.h"
+#include "app/startup.h"
+
+#include "botfolder/programstate.h"
+#include "guicommon/deferrediconstyle.h"
+#include "guicommon/programicon.h"
+#include "guicommon/startuptrace.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdio>
+
+namespace {
+
+// Qt's own texts (file dialogs, standard buttons, the overwrite question) in
+// Russian, as every text of the program is; the program's own texts are
+// written in Russian and need no translation.
+void loadQtTranslations(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
+int runLumset(int argc, char** argv, SceneViewFactory sceneViewFactory) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle);
+    guicommon::traceStartup("application");
+    QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+    QApplication::setWindowIcon(programIcon());
+    loadQtTranslations(app);
+    guicommon::traceStartup("translations");
+
+    const CommandLine line = parseCommandLine(QCoreApplication::arguments());
+    if (line.stop) {
+        std::fputs(qPrintable(line.message + QLatin1Char('\n')), line.failed ? stderr : stdout);
+        return line.failed ? 2 : 0;
+    }
+
+    StartupOptions options;
+    options.programDir =
+        line.botFolder.isEmpty() ? QCoreApplication::applicationDirPath() : line.botFolder;
+    options.documentPath = line.documentPath;
+    options.sceneViewFactory = std::move(sceneViewFactory);
+    if (!startLumset(options))
+        return 1;
+    const int code = QApplication::exec();
+    stopLumset();
+    return code;
+}

@@ -1,0 +1,163 @@
+#include "mainwindow/memoassist.h"
+
+#include "document/blocksections.h"
+#include "document/configlines.h"
+#include "mainwindow/memotext.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QPlainTextEdit>
+#include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolTip>
+
+namespace {
+
+bool isClosingLine(const QString& line) {
+    return line == QLatin1String("}");
+}
+
+// Colours the lines of one paragraph; a paragraph may hold several memo
+// lines, held apart by line separators.
+class BlockHighlighter : public QSyntaxHighlighter {
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString& text) override {
+        qsizetype start = 0;
+        while (start <= text.size()) {
+            qsizetype end = text.indexOf(QChar(QChar::LineSeparator), start);
+            if (end < 0)
+                end = text.size();
+            const QString line = text.mid(start, end - start);
+            switch (memoassist::lineLook(line)) {
+            case memoassist::LineLook::Comment:
+                setFormat(int(start), int(line.size()), m_comment);
+                break;
+            case memoassist::LineLook::BlockFirst:
+            case memoassist::LineLook::BlockEnd:
+                setFormat(int(start), int(line.size()), m_frame);
+                break;
+            case memoassist::LineLook::Plain:
+                break;
+            }
+            start = end + 1;
+        }
+    }
+
+private:
+    static QTextCharFormat colour(const QColor& foreground) {
+        QTextCharFormat format;
+        format.setForeground(foreground);
+        return format;
+    }
+    const QTextCharFormat m_comment = colour(QColor(0x6a, 0x73, 0x7d));
+    const QTextCharFormat m_frame = colour(QColor(0x1f, 0x4e, 0x99));
+};
+
+// Shows the outside-block tool tip over the lines it concerns.
+class OutsideLineTips : public QObject {
+public:
+    explicit OutsideLineTips(QPlainTextEdit* memo) : QObject(memo), m_memo(memo) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QTextCursor cursor = m_memo->cursorForPosition(help->pos());
+        // The memo line under the pointer: the breaks in front of it.
+        const QString text = memoText(m_memo);
+        const QStringList lines = ConfigLines::splitLines(text);
+        const QString before = m_memo->document()->toRawText().left(cursor.position());
+        qsizetype line = 0;
+        for (const QChar c : before) {
+            if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator ||
+                c == QLatin1Char('\n'))
+                ++line;
+        }
+        const std::vector<bool> outside = memoassist::linesOutsideBlocks(lines);
+        if (line < qsizetype(outside.size()) && outside[std::size_t(line)])
+            QToolTip::showText(help->globalPos(), memoassist::outsideLineTip(), m_memo->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    QPlainTextEdit* m_memo;
+};
+
+} // namespace
+
+memoassist::LineLook memoassist::lineLook(const QString& line) {
+    if (line.startsWith(QLatin1Char('#')))
+        return LineLook::Comment;
+    if (isClosingLine(line))
+        return LineLook::BlockEnd;
+    if (blocks::blockStartKind(line))
+        return LineLook::BlockFirst;
+    return LineLook::Plain;
+}
+
+std::vector<bool> memoassist::linesOutsideBlocks(const QStringList& lines) {
+    const qsizetype count = lines.size();
+    std::vector<bool> outside(std::size_t(count), false);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& line = lines.at(i);
+        if (blocks::blockStartKind(line)) {
+            qsizetype close = i + 1;
+            while (close < count && !isClosingLine(lines.at(close)))
+                ++close;
+            if (close == count) {
+                for (qsizetype k = i; k < count; ++k)
+                    outside[std::size_t(k)] = !lines.at(k).isEmpty();
+                break;
+            }
+            i = close;
+            continue;
+        }
+        // A comment line belongs to the block that opens on the next line.
+        const bool commentOfBlock = line.startsWith(blocks::kCommentPrefix) && i + 1 < count &&
+                                    blocks::blockStartKind(lines.at(i + 1));
+        outside[std::size_t(i)] = !line.isEmpty() && !commentOfBlock;
+    }
+    return outside;
+}
+
+QString memoassist::outsideLineTip() {
+    return QStringLiteral("Эта строка не входит ни в один блок: сохранение запишет её в файл, "
+                          "но следующая загрузка её не покажет.");
+}
+
+void memoassist::setUpBlockMemo(QPlainTextEdit* memo) {
+    new BlockHighlighter(memo->document());
+    memo->viewport()->installEventFilter(new OutsideLineTips(memo));
+}
+
+void memoassist::setFontAndTabStops(QPlainTextEdit* memo) {
+    // Block lines line up in columns, as the bot's own files show them.
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(memo->font().pixelSize() > 0 ? memo->font().pixelSize() : 11);
+    memo->setFont(font);
+    memo->setTabStopDistance(4 * memo->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+}
+
+void memoassist::appendAndShow(QPlainTextEdit* memo, const QString& text) {
+    const int start = memo->document()->characterCount() - 1;
+    appendMemoText(memo, text);
+    // The end first, then the start of what was added: a block shorter than
+    // the memo shows whole, a taller one from its first line. The cursor
+    // stays at the start of the new lines.
+    QTextCursor cursor = memo->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    memo->setTextCursor(cursor);
+    memo->ensureCursorVisible();
+    cursor.setPosition(qMin(start + 1, memo->document()->characterCount() - 1));
+    cursor.movePosition(QTextCursor::StartOfLine);
+    memo->setTextCursor(cursor);
+    memo->ensureCursorVisible();
+}

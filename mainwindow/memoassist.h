@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QPlainTextEdit;
+
+// What the block memos do for the player beyond holding text: a monospace
+// font, a light colour for the lines that frame a block, and a tool tip on
+// lines that belong to no block.
+namespace memoassist {
+
+// How a single line is coloured; decided by the line alone, so the colour
+// follows the text as the player types.
+enum class LineLook { Plain, Comment, BlockFirst, BlockEnd };
+LineLook lineLook(const QString& line);
+
+// For every line of a memo: whether it lies outside every block. A save
+// writes such a line into the block area, but the next load shows only
+// blocks, so the line is lost then. Empty lines are never outside: the
+// gaps between blocks are expected. A block without its "}" counts as
+// outside from its opening line on.
+std::vector<bool> linesOutsideBlocks(const QStringList& lines);
+
+// The tool tip of a line outside every block.
+QString outsideLineTip();
+
+// Colours and tool tips for one block memo.
+void setUpBlockMemo(QPlainTextEdit* memo);
+
+// A monospace font, with tab stops of four blanks. Setting the font loads
+// it, so a window calls this when the memo is first shown.
+void setFontAndTabStops(QPlainTextEdit* memo);
+
+// Appends memo text (see appendMemoText) and scrolls so that the appended
+// lines show, their first line at least; the text cursor goes to their
+// first line.
+void appendAndShow(QPlainTextEdit* memo, const QString& text);
+
+} // namespace memoassist
