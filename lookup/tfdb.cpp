@@ -8,6 +8,7 @@
 #include "ui_tfdb.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 unsigned char TradePickMode = 0;
 
@@ -43,6 +44,7 @@ TFDB::TFDB(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFDB>()
     connect(m_ui->DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         guicommon::runCommand(this, [this, index] { DBGrid1DblClick(index); });
     });
+    m_ui->DBGrid1->installEventFilter(this);
 }
 
 TFDB::~TFDB() = default;
@@ -175,6 +177,20 @@ void TFDB::DBGrid1DblClick(const QModelIndex& index) {
         emit sellNpcPicked(place);
         accept();
     }
+}
+
+// Return in the grid picks the current row, as a double-click does, so the
+// window can be used from the keyboard alone.
+bool TFDB::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->DBGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const QModelIndex current = m_ui->DBGrid1->currentIndex();
+            guicommon::runCommand(this, [this, current] { DBGrid1DblClick(current); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFDB::showEvent(QShowEvent* event) {

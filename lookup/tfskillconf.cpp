@@ -6,6 +6,7 @@
 #include "ui_tfskillconf.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace {
 
@@ -114,6 +115,15 @@ void TFSkillConf::Splitter2Moved() {
 bool TFSkillConf::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_ui->StringGrid1 && event->type() == QEvent::Resize)
         Splitter2Moved();
+    // Return picks the current row, as a double-click does.
+    if (watched == m_ui->StringGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const int row = m_ui->StringGrid1->currentRow();
+            guicommon::runCommand(this, [this, row] { StringGrid1DblClick(row); });
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -305,6 +305,35 @@ private slots:
         QVERIFY(m_w->fdb->isVisible());
     }
 
+    // Return in the grid picks the current row like a double-click; the
+    // arrow keys move it.
+    void keyboardPicks() {
+        QSignalSpy blocks(m_w->fdb.get(), &TFDB::buyBlockChosen);
+        QSignalSpy picked(m_w->fdb.get(), &TFDB::sellNpcPicked);
+        open(1);
+        guitest::typeInto(m_item, QStringLiteral("ap"));
+        clickRow(m_grid, 0);
+        QTest::keyClick(m_grid, Qt::Key_Down);
+        const QAbstractItemModel* model = m_grid->model();
+        const QString place = model->index(1, 3).data().toString() + QLatin1Char(' ') +
+                              model->index(1, 4).data().toString();
+        QTest::keyClick(m_grid, Qt::Key_Return);
+        QCOMPARE(blocks.size(), 1);
+        QVERIFY2(blocks.at(0).at(0).toString().contains(QStringLiteral(" {\r\n\tnpc ") + place +
+                                                        QStringLiteral("\r\n")),
+                 qPrintable(blocks.at(0).at(0).toString()));
+        QVERIFY(m_w->fdb->isVisible());
+        m_w->fdb->close();
+
+        open(0);
+        clickRow(m_grid, 0, false, 3);
+        QTest::keyClick(m_grid, Qt::Key_Down);
+        QTest::keyClick(m_grid, Qt::Key_Enter);
+        QCOMPARE(picked.size(), 1);
+        QCOMPARE(picked.at(0).at(0).toString(), QStringLiteral("morroc 5 5"));
+        QVERIFY(m_w->fdb->isHidden());
+    }
+
     // A double-click on an empty result, or below the rows, picks nothing.
     void emptyResultPicksNothing() {
         QSignalSpy blocks(m_w->fdb.get(), &TFDB::buyBlockChosen);

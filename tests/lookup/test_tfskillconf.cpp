@@ -138,6 +138,21 @@ private slots:
         QCOMPARE(m_formats->rowCount(), rows);
     }
 
+    // Return picks the current row like a double-click.
+    void keyboardPick() {
+        QSignalSpy chosen(m_w->skillConf.get(), &TFSkillConf::skillBlockChosen);
+        follow(QStringLiteral("Acolyte/Лечение"));
+        const int row = formatRow(QStringLiteral("Пустой на себя"));
+        QTest::mouseClick(m_formats->viewport(), Qt::LeftButton, {},
+                          m_formats->visualItemRect(m_formats->item(row, 0)).center());
+        QTest::keyClick(m_formats, Qt::Key_Down);
+        QCOMPARE(m_formats->currentRow(), formatRow(QStringLiteral("Без пробела")));
+        QTest::keyClick(m_formats, Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(0).toString(),
+                 lines({QStringLiteral("##### Лечение #####"), QStringLiteral(" Healabc")}));
+    }
+
     // The format column stays 26 pixels narrower than its grid when the
     // window is resized or either splitter is dragged.
     void columnFollowsGrid() {
