@@ -161,10 +161,12 @@ void checkMemoBlocks(Kind kind, const QStringList& memo) {
     QString line = memo.at(open);
     if (line.size() > kShown)
         line = line.left(kShown) + QChar(0x2026);
-    throw LumsetError(QStringLiteral("В поле \"%1\" блок в строке %2 не закрыт строкой \"}\": %3")
-                          .arg(memoCaption(kind))
-                          .arg(open + 1)
-                          .arg(line));
+    throw LumsetError(
+        QStringLiteral("Поле «%1», строка %2: у блока «%3» нет закрывающей строки «}». "
+                       "Ничего не записано.")
+            .arg(memoCaption(kind))
+            .arg(open + 1)
+            .arg(line));
 }
 
 } // namespace

@@ -17,7 +17,7 @@
 
 struct TForm1::LoadedDocument {
     ConfigLines lines;
-    std::vector<std::optional<SettingState>> settings;
+    std::vector<LoadedSetting> settings;
     QString skills;
     TradeMemos trade;
 };
@@ -26,7 +26,7 @@ TForm1::LoadedDocument TForm1::loadDocument(const QString& path) {
     LoadedDocument loaded;
     loaded.lines.loadFromFile(path);
     ConvertConfigEncoding(loaded.lines, QStringLiteral("from"));
-    loaded.settings = readSettings(loaded.lines);
+    loaded.settings = loadSettings(loaded.lines);
     loaded.skills = LoadSkillBlocks(loaded.lines);
     loaded.trade = LoadTradeBlocks(loaded.lines);
     return loaded;
@@ -45,9 +45,18 @@ void TForm1::showDocument(LoadedDocument&& loaded, const QString& fileName) {
 }
 
 ConfigLines TForm1::saveDocument(ConfigLines document, const QString& path) const {
+    // A memo that no load filled stores nothing until the user writes in it,
+    // so a save before any load leaves the file's blocks where they are.
+    const auto memoToStore = [this](const QPlainTextEdit* memo) -> std::optional<QString> {
+        QString text = memoText(memo);
+        if (!loadedDocument() && text.isEmpty())
+            return std::nullopt;
+        return text;
+    };
+    const BlockMemos memos{memoToStore(m_ui->MSkills), memoToStore(m_ui->MBUY),
+                           memoToStore(m_ui->MSTORE)};
     FormToConfig(document);
-    StoreSkillBlocks(document, memoText(m_ui->MSkills));
-    StoreTradeBlocks(document, memoText(m_ui->MBUY), memoText(m_ui->MSTORE));
+    StoreBlocks(document, memos);
     ConvertConfigEncoding(document, QStringLiteral("to"));
     document.saveToFile(path);
     return document;

@@ -1,5 +1,16 @@
 // The 27 mapped controls, read from and written into the settings through the
 // one mapping table.
+//
+// A control writes only what it knows. A load gives a control the state that
+// writes its value back exactly; a value that no state writes back ("cRO" as
+// a server type, "partyAuto 0") is kept: the control shows a state the user
+// cannot give it (a partly checked box, a list without a selection that shows
+// the value as its placeholder, a radio group with no button on) with the
+// value in its tool tip, and a save writes the value back unchanged. A save
+// writes a control when its state differs from what the last load left it
+// showing, however that came about; otherwise it writes the value the load
+// gave, and nothing when the load gave none (its key was missing, or no load
+// has run since start).
 #include "mainwindow/tform1.h"
 
 #include "ui_tform1.h"
@@ -8,6 +19,27 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <array>
+
+namespace formsettings {
+
+// What a mapped control shows, in a form that compares: a list's index, a
+// check box's check state, the number of a group's checked button (-1 for
+// none), or an edit field's text.
+struct ShownState {
+    int number = -1;
+    QString text;
+
+    friend bool operator==(const ShownState& a, const ShownState& b) {
+        return a.number == b.number && a.text == b.text;
+    }
+    friend bool operator!=(const ShownState& a, const ShownState& b) { return !(a == b); }
+};
+
+} // namespace formsettings
+
+using formsettings::ShownState;
 
 namespace {
 
@@ -23,8 +55,22 @@ QRadioButton* radioButton(const QWidget* window, const char* prefix, int n) {
     return nullptr;
 }
 
+std::array<QRadioButton*, 3> radioGroup(const QWidget* window, const char* prefix) {
+    return {radioButton(window, prefix, 0), radioButton(window, prefix, 1),
+            radioButton(window, prefix, 2)};
+}
+
 bool isRadioGroup(Coding coding) {
     return coding == Coding::NumberByName || coding == Coding::NumberToFixedButtons;
+}
+
+bool isCheckBox(Coding coding) {
+    return coding == Coding::Switch || coding == Coding::PartySwitch ||
+           coding == Coding::StorageNpcType;
+}
+
+bool isList(Coding coding) {
+    return coding == Coding::ChoiceByText || coding == Coding::Index;
 }
 
 template <typename T> T* control(const QWidget* window, const char* name) {
@@ -33,17 +79,131 @@ template <typename T> T* control(const QWidget* window, const char* name) {
     return widget;
 }
 
+// The widgets that show one row: the control, or a group's three buttons.
+QList<QWidget*> widgetsOf(const QWidget* window, const SettingMapping& row) {
+    QList<QWidget*> widgets;
+    if (isRadioGroup(row.coding)) {
+        for (QRadioButton* button : radioGroup(window, row.control)) {
+            if (button)
+                widgets.append(button);
+        }
+    } else {
+        widgets.append(control<QWidget>(window, row.control));
+    }
+    return widgets;
+}
+
+ShownState shownState(const QWidget* window, const SettingMapping& row) {
+    ShownState state;
+    if (isRadioGroup(row.coding)) {
+        const auto buttons = radioGroup(window, row.control);
+        for (int n = 0; n <= 2; ++n) {
+            if (buttons[n] && buttons[n]->isChecked())
+                state.number = n;
+        }
+    } else if (isList(row.coding)) {
+        state.number = control<QComboBox>(window, row.control)->currentIndex();
+    } else if (isCheckBox(row.coding)) {
+        state.number = int(control<QCheckBox>(window, row.control)->checkState());
+    } else {
+        state.text = control<QLineEdit>(window, row.control)->text();
+    }
+    return state;
+}
+
+// The setting state a control's shown state stands for.
+SettingState settingState(const QWidget* window, const SettingMapping& row,
+                          const ShownState& shown) {
+    SettingState state;
+    state.index = shown.number;
+    state.text = shown.text;
+    if (isList(row.coding)) {
+        const auto* list = control<QComboBox>(window, row.control);
+        state.text = shown.number >= 0 ? list->itemText(shown.number) : QString();
+    } else if (isCheckBox(row.coding)) {
+        state.checked = shown.number == int(Qt::Checked);
+    }
+    return state;
+}
+
+// The load's state for a list row, when the list can show it.
+std::optional<SettingState> listState(const QWidget* window, const SettingMapping& row,
+                                      const SettingState& state) {
+    const auto* list = control<QComboBox>(window, row.control);
+    SettingState shown = state;
+    if (row.coding == Coding::ChoiceByText) {
+        shown.index = list->findText(state.text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        // Only the empty value is written by a list without a selection.
+        if (shown.index < 0 && !state.text.isEmpty())
+            return std::nullopt;
+        return shown;
+    }
+    if (state.index >= list->count())
+        return std::nullopt;
+    return shown;
+}
+
+constexpr const char* kOwnToolTip = "lumsetOwnToolTip";
+
+// Gives each widget of a row its own tool tip back, or its own tool tip and
+// a note of the kept value.
+void showKeptNote(const QList<QWidget*>& widgets, const std::optional<QString>& kept) {
+    for (QWidget* widget : widgets) {
+        const QVariant own = widget->property(kOwnToolTip);
+        if (!own.isValid() && !kept)
+            continue;
+        if (!own.isValid())
+            widget->setProperty(kOwnToolTip, widget->toolTip());
+        const QString ownTip = widget->property(kOwnToolTip).toString();
+        if (!kept) {
+            widget->setToolTip(ownTip);
+            continue;
+        }
+        constexpr qsizetype kShown = 200;
+        QString value = *kept;
+        if (value.size() > kShown)
+            value = value.left(kShown) + QChar(0x2026);
+        QString tip = QStringLiteral("В файле: «%1». Это значение сохранится без изменений, "
+                                     "пока вы не выберете другое.")
+                          .arg(value)
+                          .toHtmlEscaped();
+        if (!ownTip.isEmpty())
+            tip = ownTip.toHtmlEscaped() + QStringLiteral("<br>") + tip;
+        widget->setToolTip(QStringLiteral("<p style='white-space:pre-wrap'>") + tip +
+                           QStringLiteral("</p>"));
+    }
+}
+
+// A check box shows a kept value partly checked; the user's clicks give it
+// only the two states a save writes.
+void showPartlyChecked(QCheckBox* box) {
+    if (!box->property("lumsetTwoStateGuard").toBool()) {
+        box->setProperty("lumsetTwoStateGuard", true);
+        QObject::connect(box, &QCheckBox::stateChanged, box, [box](int state) {
+            if (state != Qt::PartiallyChecked)
+                box->setTristate(false);
+        });
+    }
+    box->setCheckState(Qt::PartiallyChecked);
+}
+
+void uncheckGroup(const std::array<QRadioButton*, 3>& buttons) {
+    for (QRadioButton* button : buttons) {
+        if (!button || !button->isChecked())
+            continue;
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
 void applyState(const QWidget* window, const SettingMapping& row, const SettingState& state) {
     switch (row.coding) {
-    case Coding::ChoiceByText: {
-        auto* list = control<QComboBox>(window, row.control);
-        list->setCurrentIndex(
-            list->findText(state.text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        break;
-    }
+    case Coding::ChoiceByText:
     case Coding::Index: {
         auto* list = control<QComboBox>(window, row.control);
-        list->setCurrentIndex(state.index >= 0 && state.index < list->count() ? state.index : -1);
+        list->setPlaceholderText(QString());
+        list->setCurrentIndex(state.index);
         break;
     }
     case Coding::Text:
@@ -57,56 +217,112 @@ void applyState(const QWidget* window, const SettingMapping& row, const SettingS
     case Coding::Switch:
     case Coding::PartySwitch:
     case Coding::StorageNpcType:
-        control<QCheckBox>(window, row.control)->setChecked(state.checked);
+        control<QCheckBox>(window, row.control)
+            ->setCheckState(state.checked ? Qt::Checked : Qt::Unchecked);
         break;
     }
 }
 
-SettingState readState(const QWidget* window, const SettingMapping& row) {
-    SettingState state;
-    if (isRadioGroup(row.coding)) {
-        for (int n = 0; n <= 2; ++n) {
-            const QRadioButton* button = radioButton(window, row.control, n);
-            if (button && button->isChecked())
-                state.index = n;
-        }
-        return state;
+void applyKept(const QWidget* window, const SettingMapping& row, const QString& value) {
+    if (isList(row.coding)) {
+        auto* list = control<QComboBox>(window, row.control);
+        list->setCurrentIndex(-1);
+        list->setPlaceholderText(value);
+    } else if (isCheckBox(row.coding)) {
+        showPartlyChecked(control<QCheckBox>(window, row.control));
+    } else if (isRadioGroup(row.coding)) {
+        uncheckGroup(radioGroup(window, row.control));
     }
-    switch (row.coding) {
-    case Coding::ChoiceByText:
-    case Coding::Index: {
-        const auto* list = control<QComboBox>(window, row.control);
-        state.index = list->currentIndex();
-        state.text = state.index >= 0 ? list->itemText(state.index) : QString();
-        break;
+}
+
+// A load without the row's key: an edit field shows empty and a list no
+// selection; a check box or radio group keeps what it shows, unless that is a
+// kept value of an earlier document (a group showing one has no button on
+// already).
+void applyMissing(const QWidget* window, const SettingMapping& row) {
+    if (row.coding == Coding::Text) {
+        control<QLineEdit>(window, row.control)->clear();
+    } else if (isList(row.coding)) {
+        auto* list = control<QComboBox>(window, row.control);
+        list->setPlaceholderText(QString());
+        list->setCurrentIndex(-1);
+    } else if (isCheckBox(row.coding)) {
+        auto* box = control<QCheckBox>(window, row.control);
+        if (box->checkState() == Qt::PartiallyChecked)
+            box->setCheckState(Qt::Unchecked);
     }
-    case Coding::Text:
-        state.text = control<QLineEdit>(window, row.control)->text();
-        break;
-    default:
-        state.checked = control<QCheckBox>(window, row.control)->isChecked();
-        break;
-    }
-    return state;
 }
 
 } // namespace
 
-void TForm1::FormToConfig(ConfigLines& lines) const {
-    writeSettings(lines, settingStates());
-}
+struct TForm1::ShownSettings {
+    // What each mapped control showed when the last load was done, and the
+    // value the load gave it (none for a key the document lacked).
+    std::array<ShownState, kSettingCount> shown;
+    std::array<std::optional<QString>, kSettingCount> values;
+};
 
-void TForm1::ConfigToForm(const std::vector<std::optional<SettingState>>& states) {
-    for (std::size_t row = 0; row < kSettingMappings.size(); ++row) {
-        if (states[row])
-            applyState(this, kSettingMappings[row], *states[row]);
+void TForm1::ConfigToForm(const std::vector<LoadedSetting>& settings) {
+    Q_ASSERT(settings.size() == kSettingMappings.size());
+    // Decided first, so that what follows only shows it.
+    std::array<std::optional<SettingState>, kSettingCount> states;
+    auto record = std::make_shared<ShownSettings>();
+    for (int row = 0; row < kSettingCount; ++row) {
+        const LoadedSetting& loaded = settings[size_t(row)];
+        if (!loaded.present)
+            continue;
+        record->values[size_t(row)] = loaded.value;
+        if (loaded.state && isList(kSettingMappings[size_t(row)].coding))
+            states[size_t(row)] = listState(this, kSettingMappings[size_t(row)], *loaded.state);
+        else
+            states[size_t(row)] = loaded.state;
     }
+
+    for (int row = 0; row < kSettingCount; ++row) {
+        const SettingMapping& mapping = kSettingMappings[size_t(row)];
+        const LoadedSetting& loaded = settings[size_t(row)];
+        const std::optional<QString> kept =
+            loaded.present && !states[size_t(row)] ? std::optional(loaded.value) : std::nullopt;
+        showKeptNote(widgetsOf(this, mapping), kept);
+        if (!loaded.present)
+            applyMissing(this, mapping);
+        else if (kept)
+            applyKept(this, mapping, *kept);
+        else
+            applyState(this, mapping, *states[size_t(row)]);
+    }
+    for (int row = 0; row < kSettingCount; ++row)
+        record->shown[size_t(row)] = shownState(this, kSettingMappings[size_t(row)]);
+    m_shownSettings = std::move(record);
 }
 
-std::vector<SettingState> TForm1::settingStates() const {
-    std::vector<SettingState> states;
-    states.reserve(kSettingMappings.size());
-    for (const SettingMapping& row : kSettingMappings)
-        states.push_back(readState(this, row));
-    return states;
+std::vector<std::optional<QString>> TForm1::settingValues() const {
+    std::vector<std::optional<QString>> values;
+    values.reserve(kSettingMappings.size());
+    for (int row = 0; row < kSettingCount; ++row) {
+        const SettingMapping& mapping = kSettingMappings[size_t(row)];
+        const ShownState now = shownState(this, mapping);
+        // Before the first load every control shows its start state: nothing
+        // selected or checked, fields empty.
+        ShownState left;
+        if (m_shownSettings)
+            left = m_shownSettings->shown[size_t(row)];
+        else if (isCheckBox(mapping.coding))
+            left.number = int(Qt::Unchecked);
+        if (now != left)
+            values.push_back(encodeSetting(mapping.coding, settingState(this, mapping, now)));
+        else if (m_shownSettings)
+            values.push_back(m_shownSettings->values[size_t(row)]);
+        else
+            values.push_back(std::nullopt);
+    }
+    return values;
+}
+
+void TForm1::FormToConfig(ConfigLines& lines) const {
+    writeSettingValues(lines, settingValues());
+}
+
+bool TForm1::loadedDocument() const {
+    return m_shownSettings != nullptr;
 }

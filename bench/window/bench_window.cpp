@@ -99,7 +99,7 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 
 // What the core hands to the window on a load, and takes back on a save.
 struct CoreLoad {
-    std::vector<std::optional<SettingState>> settings;
+    std::vector<LoadedSetting> settings;
     QString skills;
     TradeMemos trade;
 };
@@ -109,14 +109,14 @@ CoreLoad coreLoad(const QString& path) {
     lines.loadFromFile(path);
     ConvertConfigEncoding(lines, QStringLiteral("from"));
     CoreLoad loaded;
-    loaded.settings = readSettings(lines);
+    loaded.settings = loadSettings(lines);
     loaded.skills = LoadSkillBlocks(lines);
     loaded.trade = LoadTradeBlocks(lines);
     return loaded;
 }
 
 struct WindowState {
-    std::vector<SettingState> settings;
+    std::vector<std::optional<QString>> settings;
     QString skills;
     QString buy;
     QString store;
@@ -126,9 +126,8 @@ void coreSave(const QString& path, const WindowState& state) {
     ConfigLines doc;
     doc.loadFromFile(path);
     ConvertConfigEncoding(doc, QStringLiteral("from"));
-    writeSettings(doc, state.settings);
-    StoreSkillBlocks(doc, state.skills);
-    StoreTradeBlocks(doc, state.buy, state.store);
+    writeSettingValues(doc, state.settings);
+    StoreBlocks(doc, {state.skills, state.buy, state.store});
     ConvertConfigEncoding(doc, QStringLiteral("to"));
     doc.saveToFile(path);
 }
@@ -320,7 +319,7 @@ int Bench::run() {
     std::printf("\n");
     printPieces("where the window load goes (window: slowest tab; pieces: skills tab in front):",
                 windowLoadBest,
-                {{"core: load, convert, readSettings, blocks", coreLoadBest},
+                {{"core: load, convert, loadSettings, blocks", coreLoadBest},
                  {"controls: ConfigToForm", applyNs},
                  {"memos: setMemoText x3", setMemoNs},
                  {"events after the load: layout, paint", eventsNs}});
@@ -344,7 +343,7 @@ int Bench::run() {
     // ---- save --------------------------------------------------------------
     // The core saves what the window holds, so both write the same file.
     WindowState state;
-    state.settings = Form1->settingStates();
+    state.settings = Form1->settingValues();
     state.skills = memoText(ui->MSkills);
     state.buy = memoText(ui->MBUY);
     state.store = memoText(ui->MSTORE);
@@ -370,7 +369,7 @@ int Bench::run() {
     std::printf("window and core save the same bytes: yes (%.2f MB)\n\n",
                 double(coreSaved.size()) / (1024.0 * 1024.0));
 
-    const qint64 statesNs = bestOf(m_reps, [&] { state.settings = Form1->settingStates(); });
+    const qint64 statesNs = bestOf(m_reps, [&] { state.settings = Form1->settingValues(); });
     const qint64 memoTextNs = bestOf(m_reps, [&] {
         state.skills = memoText(ui->MSkills);
         state.buy = memoText(ui->MBUY);
@@ -378,7 +377,7 @@ int Bench::run() {
     });
     printPieces("where the window save goes:", windowSaveBest,
                 {{"core: load, convert, write, store, save", coreSaveBest},
-                 {"controls: settingStates", statesNs},
+                 {"controls: settingValues", statesNs},
                  {"memos: memoText x3", memoTextNs}});
     std::printf("\npeak memory (VmHWM): %.1f MB\n\n", double(memoryKb("VmHWM")) / 1024.0);
 

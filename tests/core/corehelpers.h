@@ -1,12 +1,15 @@
 #pragma once
 
+#include "document/blocksections.h"
 #include "document/lumseterror.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace testing {
 
@@ -33,6 +36,29 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes) {
 inline QByteArray readBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// The non-empty lines, sorted: what a load and save must neither lose nor add.
+inline QStringList sortedNonEmpty(QStringList lines) {
+    lines.removeAll(QString());
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// The non-empty lines outside the blocks, in their order: what a load and
+// save must not move.
+inline QStringList outsideBlocks(const QStringList& lines) {
+    std::vector<bool> inBlock(size_t(lines.size()), false);
+    for (const blocks::Block& block : blocks::findBlocks(lines)) {
+        for (qsizetype i = block.first; i <= block.close; ++i)
+            inBlock[size_t(i)] = true;
+    }
+    QStringList out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!inBlock[size_t(i)] && !lines.at(i).isEmpty())
+            out.append(lines.at(i));
+    }
+    return out;
 }
 
 } // namespace testing

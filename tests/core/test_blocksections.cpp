@@ -528,19 +528,19 @@ void TestBlockSections::memoWithoutBraceIsRefused_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
+    const QString format = QString::fromUtf8(
+        "Поле «%1», строка %2: у блока «%3» нет закрывающей строки «}». Ничего не записано.");
     QTest::newRow("skill memo")
         << 0 << memo({"##### A", "partySkill A {", "}", "", "useSelf_skill B {", "\tlvl 1"})
-        << QString::fromUtf8("В поле \"Скиллы\" блок в строке 5 не закрыт строкой \"}\": "
-                             "useSelf_skill B {");
+        << format.arg(QString::fromUtf8("Скиллы")).arg(5).arg("useSelf_skill B {");
     QTest::newRow("buy memo, } with a blank")
         << 1 << memo({"buyAuto X {", "} "})
-        << QString::fromUtf8("В поле \"Запросы на покупку\" блок в строке 1 не закрыт строкой "
-                             "\"}\": buyAuto X {");
+        << format.arg(QString::fromUtf8("Запросы на покупку")).arg(1).arg("buyAuto X {");
     QTest::newRow("storage memo, a long line cut short")
         << 2 << QString("getAuto " + QString(300, 'y') + " {")
-        << QString::fromUtf8("В поле \"Запросы на получение вещей из кары\" блок в строке 1 не "
-                             "закрыт строкой \"}\": getAuto ") +
-               QString(192, 'y') + QChar(0x2026);
+        << format.arg(QString::fromUtf8("Запросы на получение вещей из кары"))
+               .arg(1)
+               .arg("getAuto " + QString(192, 'y') + QChar(0x2026));
 }
 
 void TestBlockSections::memoWithoutBraceIsRefused() {

@@ -16,7 +16,9 @@
 
 using testing::errorOf;
 using testing::listError;
+using testing::outsideBlocks;
 using testing::readBytes;
+using testing::sortedNonEmpty;
 
 namespace {
 
@@ -40,27 +42,6 @@ QByteArray loadAndSave(const QByteArray& file) {
 
 QStringList linesOf(const QByteArray& file) {
     return ConfigLines::decode(file, "config.txt").lines();
-}
-
-QStringList sortedNonEmpty(QStringList lines) {
-    lines.removeAll(QString());
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
-
-// The non-empty lines outside the blocks, in their order.
-QStringList outsideBlocks(const QStringList& lines) {
-    std::vector<bool> inBlock(size_t(lines.size()), false);
-    for (const blocks::Block& block : blocks::findBlocks(lines)) {
-        for (qsizetype i = block.first; i <= block.close; ++i)
-            inBlock[size_t(i)] = true;
-    }
-    QStringList out;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!inBlock[size_t(i)] && !lines.at(i).isEmpty())
-            out.append(lines.at(i));
-    }
-    return out;
 }
 
 QByteArray fixture(const QString& name) {

@@ -35,6 +35,7 @@ private slots:
 
 void TestCommandFailures::failedCommandChangesNothing_data() {
     QTest::addColumn<QStringList>("base");   // loaded with "Загрузить..." first, if any
+    QTest::addColumn<QString>("typed");      // typed at the end of MSkills, "|" is Return
     QTest::addColumn<QString>("command");    // N2, N3, N6, N1230 or N1231
     QTest::addColumn<QString>("input");      // the file the command reads or writes
     QTest::addColumn<QByteArray>("content"); // its content; a folder when null
@@ -47,67 +48,71 @@ void TestCommandFailures::failedCommandChangesNothing_data() {
     const QString notUtf8 = QStringLiteral(
         "Cannot open file \"<path>\". The file is not valid UTF-8 text: invalid byte sequence at "
         "byte offset %1.");
+    const QString unclosed = QStringLiteral(
+        "Поле «Скиллы», строка %1: у блока «%2» нет закрывающей строки «}». Ничего не записано.");
 
-    QTest::newRow("load: invalid integer")
-        << good << "N2" << bad << crlf({"username eve", "attackAuto_onlyWhenSafe 1 "})
-        << "'1 ' is not a valid integer value.";
     QTest::newRow("load: skill block without end")
-        << good << "N2" << bad << crlf({"lockMap x", "attackSkillSlot Bash {", "\tlvl 10"})
+        << good << ""
+        << "N2" << bad << crlf({"lockMap x", "attackSkillSlot Bash {", "\tlvl 10"})
         << listError.arg(3);
-    QTest::newRow("load: block on first line")
-        << good << "N2" << bad << crlf({"buyAuto X {", "\tnpc a 1 2", "", "", "", "", "}"})
-        << listError.arg(-1);
-    QTest::newRow("load: short buy block")
-        << good << "N2" << bad << crlf({"# x", "buyAuto X {", "\tnpc a 1 2", "}"})
-        << listError.arg(4);
+    QTest::newRow("load: buy block without end, } with a blank")
+        << good << ""
+        << "N2" << bad << crlf({"# x", "buyAuto X {", "\tnpc a 1 2", "} "}) << listError.arg(4);
     QTest::newRow("load: not utf-8")
-        << good << "N2" << bad << QByteArray("lockMap ok\r\nusername \xC0\xE1\r\n")
-        << notUtf8.arg(21);
+        << good << ""
+        << "N2" << bad << QByteArray("lockMap ok\r\nusername \xC0\xE1\r\n") << notUtf8.arg(21);
     QTest::newRow("load: not utf-8 behind mark")
-        << good << "N2" << bad << QByteArray("\xEF\xBB\xBFok\r\n\xC3\x28") << notUtf8.arg(7);
-    QTest::newRow("load: a folder")
-        << good << "N2" << QStringLiteral("control/folder.txt") << QByteArray()
-        << "Cannot open file \"<path>\". Is a directory.";
-    QTest::newRow("load config: invalid integer")
-        << good << "N1230" << config << crlf({"lockMap x", "server 1x"})
-        << "'1x' is not a valid integer value.";
-    QTest::newRow("load config: get request on first line")
-        << good << "N1230" << config << crlf({"getAuto Y {", "", "", "", "}"}) << listError.arg(-1);
-    QTest::newRow("first load: invalid integer")
-        << QStringList() << "N2" << bad << crlf({"lockMap x", "follow yes"})
-        << "'yes' is not a valid integer value.";
+        << good << ""
+        << "N2" << bad << QByteArray("\xEF\xBB\xBFok\r\n\xC3\x28") << notUtf8.arg(7);
+    QTest::newRow("load: a folder") << good << ""
+                                    << "N2" << QStringLiteral("control/folder.txt") << QByteArray()
+                                    << "Cannot open file \"<path>\". Is a directory.";
+    QTest::newRow("load config: get request without end")
+        << good << ""
+        << "N1230" << config << crlf({"getAuto Y {", "", "", "", "} "}) << listError.arg(5);
+    QTest::newRow("first load: skill block without end")
+        << QStringList() << ""
+        << "N2" << bad << crlf({"lockMap x", "partySkill Heal {"}) << listError.arg(2);
     QTest::newRow("first load of config: not utf-8")
-        << QStringList() << "N1230" << config << QByteArray("lockMap \xE0\r\n") << notUtf8.arg(8);
+        << QStringList() << ""
+        << "N1230" << config << QByteArray("lockMap \xE0\r\n") << notUtf8.arg(8);
 
-    QTest::newRow("save: skill area without end")
-        << QStringList{"lockMap geffen", kSkillAnchor,          "# a", "",
-                       "##### A #####",  "attackSkillSlot A {", "}"}
-        << "N3" << QString() << QByteArray() << listError.arg(4);
-    QTest::newRow("save: buy area without end")
-        << (QStringList{"lockMap geffen", kTradeAnchor, "", "##### X #####"} + kBuyBlock) << "N3"
-        << QString() << QByteArray() << listError.arg(2);
-    QTest::newRow("save: storage area without end")
-        << (QStringList{"lockMap geffen", "relogAfterStorage 1", "##### Y #####"} + kGetBlock +
-            QStringList{""})
-        << "N3" << QString() << QByteArray() << listError.arg(2);
+    // The editor never writes a file that it cannot load again.
+    QTest::newRow("save: memo block without end")
+        << good << "|attackSkillSlot Bash {|lvl 10"
+        << "N3" << QString() << QByteArray() << unclosed.arg(12).arg("attackSkillSlot Bash {");
+    QTest::newRow("save as: memo block without end")
+        << good << "|useSelf_skill Heal {"
+        << "N6" << QStringLiteral("control/out.txt") << crlf({"lockMap out"})
+        << unclosed.arg(12).arg("useSelf_skill Heal {");
+    QTest::newRow("save to config: memo block without end")
+        << QStringList() << "partySkill P {|}|partySkill Q {"
+        << "N1231" << config << crlf({kSkillAnchor, "", "", "autoSwitch_default_rightHand 1"})
+        << unclosed.arg(3).arg("partySkill Q {");
     QTest::newRow("save: target is a folder")
-        << good << "N3" << QStringLiteral("control/base.txt") << QByteArray()
+        << good << ""
+        << "N3" << QStringLiteral("control/base.txt") << QByteArray()
         << "Cannot create file \"<path>\". Is a directory.";
     QTest::newRow("save as: target is a folder")
-        << good << "N6" << QStringLiteral("control/out.txt") << QByteArray()
+        << good << ""
+        << "N6" << QStringLiteral("control/out.txt") << QByteArray()
         << "Cannot create file \"<path>\". Is a directory.";
-    QTest::newRow("save to config: skill area without end")
-        << good << "N1231" << config << crlf({"lockMap x", kSkillAnchor, "a", "b"})
-        << listError.arg(4);
-    QTest::newRow("save to config before any load: buy area without end")
-        << QStringList() << "N1231" << config << crlf({kTradeAnchor, "lockMap x"})
-        << listError.arg(1);
+    // Nor does it write into a file whose blocks no load can read.
+    QTest::newRow("save to config: its block without end")
+        << good << ""
+        << "N1231" << config << crlf({"lockMap x", kSkillAnchor, "partySkill P {"})
+        << listError.arg(3);
+    QTest::newRow("save to config before any load: its block without end")
+        << QStringList() << ""
+        << "N1231" << config << crlf({"getAuto Y {", "lockMap x"}) << listError.arg(2);
     QTest::newRow("save to config: not utf-8")
-        << good << "N1231" << config << QByteArray("\xFFlockMap x\r\n") << notUtf8.arg(0);
+        << good << ""
+        << "N1231" << config << QByteArray("\xFFlockMap x\r\n") << notUtf8.arg(0);
 }
 
 void TestCommandFailures::failedCommandChangesNothing() {
     QFETCH(QStringList, base);
+    QFETCH(QString, typed);
     QFETCH(QString, command);
     QFETCH(QString, input);
     QFETCH(QByteArray, content);
@@ -125,7 +130,20 @@ void TestCommandFailures::failedCommandChangesNothing() {
 
     // The user's unsaved edits, which a failed command must not disturb.
     QVERIFY(applyEdits(s.window, {"EMap=typed", "CheckBox9=on", "RB2_0=on", "CBCharNr=5"}));
+    s.get<QTabWidget>("PageControl1")->setCurrentWidget(s.get<QWidget>("TabSheet4"));
     QTest::mouseClick(s.get<QPushButton>("Button6"), Qt::LeftButton);
+    if (!typed.isEmpty()) {
+        s.get<QTabWidget>("PageControl1")->setCurrentWidget(s.get<QWidget>("TabSheet2"));
+        auto* skills = s.get<QPlainTextEdit>("MSkills");
+        skills->setFocus();
+        QTest::keyClick(skills, Qt::Key_End, Qt::ControlModifier);
+        const QStringList lines = typed.split(QLatin1Char('|'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(skills, Qt::Key_Return);
+            typeText(skills, lines[i]);
+        }
+    }
 
     if (!input.isEmpty()) {
         const QString path = bot.path(input);
@@ -147,7 +165,7 @@ void TestCommandFailures::failedCommandChangesNothing() {
     QVERIFY(s.answers.filesAllUsed());
     QCOMPARE(s.answers.unanswered, 0);
     QVERIFY(checkStoppedWithBox(s.answers.boxes, QStringLiteral("LUMSET"), message, before,
-                        windowState(s.window), files, bot.files()));
+                                windowState(s.window), files, bot.files()));
 }
 
 QTEST_MAIN(TestCommandFailures)

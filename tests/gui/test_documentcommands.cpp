@@ -74,6 +74,7 @@ private slots:
     void saveAsAddsExtension();
     void saveToConfigMergesIntoFileOnDisk();
     void saveToConfigWithoutLoad();
+    void saveToConfigCopiesLoadedProfile();
 
     void twoSavesWriteTheSameBytes();
     void blockAreasByteForByte_data();
@@ -146,7 +147,7 @@ void TestDocumentCommands::configFileMissing() {
 
     s.window->findChild<QAction*>(command)->trigger();
     QVERIFY(checkStoppedWithBox(s.answers.boxes, QStringLiteral("Error"), kNotFound, before,
-                        windowState(s.window), files, bot.files()));
+                                windowState(s.window), files, bot.files()));
 }
 
 void TestDocumentCommands::configFileMissingRealBox() {
@@ -240,7 +241,7 @@ void TestDocumentCommands::saveToConfigMergesIntoFileOnDisk() {
     QVERIFY(applyEdits(s.window, {"EMap=merged"}));
 
     QVERIFY(bot.write("control/config.txt",
-              crlf({"# disk only", "lockMap disk", "attackCanSnipe 0", "customLine 42"})));
+                      crlf({"# disk only", "lockMap disk", "attackCanSnipe 0", "customLine 42"})));
     s.get<QAction>("N1231")->trigger();
     const QStringList merged{"# disk only", "lockMap merged", "attackCanSnipe 1", "customLine 42"};
     QCOMPARE(s.answers.boxes.size(), 0);
@@ -258,23 +259,60 @@ void TestDocumentCommands::saveToConfigMergesIntoFileOnDisk() {
     QCOMPARE(bot.read("control/a.txt"), crlf({"lockMap a", "attackCanSnipe 1", "onlyInA 1"}));
 }
 
+// Before any load only what the user set is written: the other controls
+// and the memos hold no value, so the file keeps its lines, its blocks and
+// its line breaks.
 void TestDocumentCommands::saveToConfigWithoutLoad() {
     BotFolder bot;
-    QVERIFY(bot.write("control/config.txt",
-              crlf({"server 1", "username bob", "attackAuto 2", "attackCanSnipe 1", "lockMap x",
-                    "storageAuto_npc_type 2"})));
+    QByteArray config;
+    for (const QString& line :
+         QStringList{"server 1", "username bob", "attackAuto 2", "attackCanSnipe 1", "lockMap x",
+                     "storageAuto_npc_type 2", kSkillAnchor, "# k", "", "", "",
+                     "attackSkillSlot A {", "}", "autoSwitch_default_rightHand 1",
+                     "relogAfterStorage 1", "getAuto Y {", "}", "########"})
+        config += line.toUtf8() + "\n";
+    QVERIFY(bot.write("control/config.txt", config));
     Session s(bot);
 
     s.get<QAction>("N1231")->trigger();
     QCOMPARE(s.answers.boxes.size(), 0);
-    // The window's start values; the radio group without a checked button
-    // is not written.
-    QCOMPARE(bot.read("control/config.txt"),
-             crlf({"server ", "username ", "attackAuto 2", "attackCanSnipe 0", "lockMap ",
-                   "storageAuto_npc_type 1"}));
+    QCOMPARE(bot.read("control/config.txt"), config);
+
+    QVERIFY(applyEdits(s.window, {"Edit3=alice"}));
+    s.get<QAction>("N1231")->trigger();
+    QCOMPARE(s.answers.boxes.size(), 0);
+    config.replace("username bob\n", "username alice\n");
+    QCOMPARE(bot.read("control/config.txt"), config);
     QCOMPARE(s.window->windowTitle(), QStringLiteral("lumset: config.txt"));
     QVERIFY(!s.get<QAction>("N3")->isEnabled());
     QVERIFY(!s.get<QAction>("N6")->isEnabled());
+
+    // A memo the user wrote in is stored; the others are not.
+    s.get<QTabWidget>("PageControl1")->setCurrentWidget(s.get<QWidget>("TabSheet4"));
+    QTest::mouseClick(s.get<QPushButton>("Button6"), Qt::LeftButton);
+    s.get<QAction>("N1231")->trigger();
+    QCOMPARE(s.answers.boxes.size(), 0);
+    config.replace("relogAfterStorage 1\ngetAuto Y {\n}\n",
+                   "relogAfterStorage 1\n\n\n" + kTemplate.toUtf8() + "\n");
+    QCOMPARE(bot.read("control/config.txt"), config);
+}
+
+// A profile copied into control/config.txt: every setting the profile has is
+// written, a setting it lacks leaves the file's line alone, and the file
+// keeps its own line break.
+void TestDocumentCommands::saveToConfigCopiesLoadedProfile() {
+    BotFolder bot;
+    QVERIFY(bot.write("control/profile.txt",
+                      crlf({"attackAuto 1", "partyAuto 0", "serverType cRO", "username eve"})));
+    QVERIFY(bot.write("control/config.txt",
+                      "attackAuto 2\nlockMap geffen\npartyAuto 2\nserverType 3\nusername bob\n"));
+    Session s(bot);
+    s.load(bot.path("control/profile.txt"));
+    s.get<QAction>("N1231")->trigger();
+    QCOMPARE(s.answers.boxes.size(), 0);
+    QCOMPARE(
+        bot.read("control/config.txt"),
+        QByteArray("attackAuto 1\nlockMap geffen\npartyAuto 0\nserverType cRO\nusername eve\n"));
 }
 
 // ---------------------------------------------------------------------------
@@ -286,8 +324,9 @@ void TestDocumentCommands::twoSavesWriteTheSameBytes() {
                                         QStringLiteral("/sample/control/config.txt"));
     QVERIFY(sample.size() > 1000);
     QVERIFY(bot.write("control/config.txt", sample));
-    QVERIFY(bot.write("tables/servers.txt", readBytes(qEnvironmentVariable("LUMSET_SOURCE_DIR") +
-                                              QStringLiteral("/sample/tables/servers.txt"))));
+    QVERIFY(
+        bot.write("tables/servers.txt", readBytes(qEnvironmentVariable("LUMSET_SOURCE_DIR") +
+                                                  QStringLiteral("/sample/tables/servers.txt"))));
     Session s(bot);
 
     s.get<QAction>("N1230")->trigger();
@@ -380,7 +419,8 @@ void TestDocumentCommands::unicodeAndByteOrderMarkSurvive() {
     QCOMPARE(s.answers.boxes.size(), 0);
     QCOMPARE(s.get<QLineEdit>("Edit3")->text(), QStringLiteral("李雷😀"));
     QCOMPARE(s.get<QLineEdit>("Edit1")->text(), QStringLiteral("Мира"));
-    QVERIFY(s.get<QPlainTextEdit>("MSkills")->toPlainText().startsWith(QStringLiteral("##### 火球 😀 #####\n")));
+    QVERIFY(s.get<QPlainTextEdit>("MSkills")->toPlainText().startsWith(
+        QStringLiteral("##### 火球 😀 #####\n")));
 
     s.get<QAction>("N3")->trigger();
     QStringList expected = withSkill.mid(0, 3) + skillAreaSaved();
@@ -425,7 +465,9 @@ void TestDocumentCommands::typedMemoIntoArea_data() {
     QTest::addColumn<QStringList>("area");
 
     QTest::newRow("emptied") << QString() << QStringList{"", "", ""};
-    QTest::newRow("no final break") << "getAuto Z {" << QStringList{"", "", "getAuto Z {"};
+    QTest::newRow("no final break") << "getAuto Z {|}" << QStringList{"", "", "getAuto Z {", "}"};
+    QTest::newRow("lines that open no block")
+        << "getAuto Z|buyAuto {x" << QStringList{"", "", "getAuto Z", "buyAuto {x"};
     QTest::newRow("lines") << "getAuto Z {|}|" << QStringList{"", "", "getAuto Z {", "}", ""};
     // On screen a soft break starts a new line like any other.
     QTest::newRow("soft break") << "getAuto Z {^}" << QStringList{"", "", "getAuto Z {", "}"};
@@ -439,7 +481,7 @@ void TestDocumentCommands::typedMemoIntoArea() {
 
     BotFolder bot;
     QVERIFY(bot.write("control/doc.txt", crlf(QStringList{"relogAfterStorage 1", "##### Y #####"} +
-                                      kGetBlock + QStringList{"########"})));
+                                              kGetBlock + QStringList{"########"})));
     Session s(bot);
     s.load(bot.path("control/doc.txt"));
     s.get<QTabWidget>("PageControl1")->setCurrentWidget(s.get<QWidget>("TabSheet4"));

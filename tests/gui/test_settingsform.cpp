@@ -28,8 +28,7 @@ private slots:
     void reading_data();
     void reading();
     void emptyDocumentClearsListsAndFieldsOnly();
-    void invalidIntegerUndoesTheLoad_data();
-    void invalidIntegerUndoesTheLoad();
+    void keptValuesShowInToolTips();
     void writing_data();
     void writing();
 };
@@ -49,14 +48,20 @@ void TestSettingsForm::reading_data() {
     // Choice by text: exact, case-sensitive, blanks count.
     row("master chosen", none, {"master Chaos"}, {"CBMasterServ=Chaos"});
     row("master cyrillic", none, {"master Ночь"}, {"CBMasterServ=Ночь"});
-    row("master case differs", {"master Loki"}, {"master chaos"}, {"CBMasterServ=-"});
-    row("master leading blank", {"master Loki"}, {"master  Loki"}, {"CBMasterServ=-"});
+    // A value no item writes back is kept and shown as the placeholder.
+    row("master case differs", {"master Loki"}, {"master chaos"}, {"CBMasterServ=-[chaos]"});
+    row("master leading blank", {"master Loki"}, {"master  Loki"}, {"CBMasterServ=-[ Loki]"});
+    row("master not in the table", none, {"master Russia - rRO"}, {"CBMasterServ=-[Russia - rRO]"});
 
     // Index.
     row("server 1", none, {"server 1"}, {"CBServName=Loki"});
-    row("server leading blanks", none, {"server  2"}, {"CBServName=Iris"});
-    row("server 3", {"server 1"}, {"server 3"}, {"CBServName=-"});
-    row("server -1", {"server 1"}, {"server -1"}, {"CBServName=-"});
+    row("server leading blanks kept", none, {"server  2"}, {"CBServName=-[ 2]"});
+    row("server 3 kept", {"server 1"}, {"server 3"}, {"CBServName=-[3]"});
+    row("server -1 kept", {"server 1"}, {"server -1"}, {"CBServName=-[-1]"});
+    row("server 01 kept", {"server 1"}, {"server 01"}, {"CBServName=-[01]"});
+    row("char +1 kept", none, {"char +1"}, {"CBCharNr=-[+1]"});
+    row("serverType name kept", {"serverType 3"}, {"serverType cRO"}, {"CBServType=-[cRO]"});
+    row("serverType 12 kept", none, {"serverType 12"}, {"CBServType=-[12]"});
     row("server empty", {"server 1"}, {"server "}, {"CBServName=-"});
     row("server key only", {"server 1"}, {"server"}, {"CBServName=-"});
     row("char 0", none, {"char 0"}, {"CBCharNr=1"});
@@ -64,39 +69,50 @@ void TestSettingsForm::reading_data() {
 
     // Number by name and number to fixed buttons.
     row("attack 1", {"attackAuto 2"}, {"attackAuto 1"}, {"RB1_=RB1_1"});
-    row("attack 3 keeps", {"attackAuto 2"}, {"attackAuto 3"}, {"RB1_=RB1_2"});
-    row("attack -1 keeps", {"attackAuto 2"}, {"attackAuto -1"}, {"RB1_=RB1_2"});
+    row("attack 3 kept, no button on", {"attackAuto 2"}, {"attackAuto 3"}, {"RB1_=-"});
+    row("attack -1 kept", {"attackAuto 2"}, {"attackAuto -1"}, {"RB1_=-"});
+    row("attack word kept", {"attackAuto 2"}, {"attackAuto two"}, {"RB1_=-"});
     row("loot 0", {"itemsTakeAuto 2"}, {"itemsTakeAuto 0"}, {"RB2_=RB2_0"});
     row("party attack 2", {"attackAuto_party 0"}, {"attackAuto_party 2"},
         {"RadioButton=RadioButton2"});
-    row("party attack 5 keeps", {"attackAuto_party 1"}, {"attackAuto_party 5"},
-        {"RadioButton=RadioButton1"});
+    row("party attack 5 kept", {"attackAuto_party 1"}, {"attackAuto_party 5"}, {"RadioButton=-"});
 
     // Switches.
     row("switch 0", {"attackAuto_onlyWhenSafe 1"}, {"attackAuto_onlyWhenSafe 0"},
         {"CheckBox1=off"});
-    row("switch 5 keeps", {"attackAuto_onlyWhenSafe 1"}, {"attackAuto_onlyWhenSafe 5"},
-        {"CheckBox1=on"});
-    row("switch sign and blanks", none, {"attackCanSnipe  +1"}, {"CheckBox9=on"});
-    row("switch hexadecimal", none, {"runFromTarget 0x1"}, {"CheckBox2=on"});
-    row("party 0", {"partyAuto 2"}, {"partyAuto 0"}, {"CheckBox4=off"});
+    row("switch 5 kept", {"attackAuto_onlyWhenSafe 1"}, {"attackAuto_onlyWhenSafe 5"},
+        {"CheckBox1=partly"});
+    row("switch sign and blanks kept", none, {"attackCanSnipe  +1"}, {"CheckBox9=partly"});
+    row("switch hexadecimal kept", none, {"runFromTarget 0x1"}, {"CheckBox2=partly"});
+    row("switch trailing blank kept", none, {"runFromTarget 1 "}, {"CheckBox2=partly"});
+    row("switch after a tab", none, {"runFromTarget\t1"}, {"CheckBox2=on"});
+    row("party 0 kept", {"partyAuto 2"}, {"partyAuto 0"}, {"CheckBox4=partly"});
     row("party 1", {"partyAuto 2"}, {"partyAuto 1"}, {"CheckBox4=off"});
     row("party 2", none, {"partyAuto 2"}, {"CheckBox4=on"});
-    row("party 3 keeps", {"partyAuto 2"}, {"partyAuto 3"}, {"CheckBox4=on"});
-    row("storage type 0 keeps", {"storageAuto_npc_type 2"}, {"storageAuto_npc_type 0"},
-        {"CBComodoCapra=on"});
+    row("party 3 kept", {"partyAuto 2"}, {"partyAuto 3"}, {"CheckBox4=partly"});
+    row("storage type 0 kept", {"storageAuto_npc_type 2"}, {"storageAuto_npc_type 0"},
+        {"CBComodoCapra=partly"});
+    row("storage type 3 kept", none, {"storageAuto_npc_type 3"}, {"CBComodoCapra=partly"});
     row("storage type 1", {"storageAuto_npc_type 2"}, {"storageAuto_npc_type 1"},
         {"CBComodoCapra=off"});
     row("storage type 2", none, {"storageAuto_npc_type 2"}, {"CBComodoCapra=on"});
 
-    // Missing keys and empty values leave integer-coded controls alone.
+    // Missing keys leave check boxes and radio groups alone; empty values
+    // are values no state of theirs writes, so they are kept.
     row("missing keys keep",
         {"follow 1", "attackAuto 2", "partyAuto 2", "attackAuto_party 1", "storageAuto_npc_type 2"},
         {"lockMap x"},
         {"CheckBox5=on", "RB1_=RB1_2", "CheckBox4=on", "RadioButton=RadioButton1",
          "CBComodoCapra=on"});
-    row("empty values keep", {"follow 1", "attackAuto 2", "partyAuto 2"},
-        {"follow ", "attackAuto", "partyAuto "}, {"CheckBox5=on", "RB1_=RB1_2", "CheckBox4=on"});
+    row("empty values kept", {"follow 1", "attackAuto 2", "partyAuto 2"},
+        {"follow ", "attackAuto", "partyAuto "},
+        {"CheckBox5=partly", "RB1_=-", "CheckBox4=partly"});
+    row("a kept value goes with the next document that lacks the key",
+        {"follow 7", "attackAuto 9", "server 5"}, {"lockMap x"},
+        {"CheckBox5=off", "RB1_=-", "CBServName=-"});
+    row("a kept value goes with the next document's value",
+        {"follow 7", "attackAuto 9", "server 5"}, {"follow 1", "attackAuto 0", "server 2"},
+        {"CheckBox5=on", "RB1_=RB1_0", "CBServName=Iris"});
 
     // Text, kept exactly.
     row("lockMap key only", {"lockMap geffen"}, {"lockMap"}, {"EMap="});
@@ -149,9 +165,10 @@ void TestSettingsForm::reading() {
 void TestSettingsForm::emptyDocumentClearsListsAndFieldsOnly() {
     BotFolder bot;
     Session s(bot);
-    QVERIFY(bot.write("control/full.txt", crlf({"master Chaos", "server 1", "username bob", "password pw",
-                                        "char 2", "serverType 3", "attackAuto 1",
-                                        "attackCanSnipe 1", "lockMap geffen", "partyAuto 2"})));
+    QVERIFY(bot.write(
+        "control/full.txt",
+        crlf({"master Chaos", "server 1", "username bob", "password pw", "char 2", "serverType 3",
+              "attackAuto 1", "attackCanSnipe 1", "lockMap geffen", "partyAuto 2"})));
     s.load(bot.path("control/full.txt"));
     QVERIFY(bot.write("control/empty.txt", QByteArray()));
     s.load(bot.path("control/empty.txt"));
@@ -168,48 +185,47 @@ void TestSettingsForm::emptyDocumentClearsListsAndFieldsOnly() {
     QCOMPARE(describeControl(s.window, "CheckBox4"), QStringLiteral("on"));
 }
 
-void TestSettingsForm::invalidIntegerUndoesTheLoad_data() {
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("trailing blank") << "attackAuto_onlyWhenSafe 1 "
-                                    << "'1 ' is not a valid integer value.";
-    QTest::newRow("word") << "attackAuto two"
-                          << "'two' is not a valid integer value.";
-    QTest::newRow("index") << "server x"
-                           << "'x' is not a valid integer value.";
-    QTest::newRow("decimal point") << "storageAuto_npc_type 1.5"
-                                   << "'1.5' is not a valid integer value.";
-    QTest::newRow("out of range") << "char 2147483648"
-                                  << "'2147483648' is not a valid integer value.";
-    QTest::newRow("sign only") << "partyAuto -"
-                               << "'-' is not a valid integer value.";
-}
-
-void TestSettingsForm::invalidIntegerUndoesTheLoad() {
-    QFETCH(QString, line);
-    QFETCH(QString, message);
-
+// A kept value shows in the control's tool tip, next to its own tip; the
+// user's clicks give a partly checked box only the two states a save writes;
+// the next document's value takes the note away again.
+void TestSettingsForm::keptValuesShowInToolTips() {
     BotFolder bot;
     Session s(bot);
-    QVERIFY(bot.write("control/good.txt",
-              crlf({"server 0", "username bob", "attackAuto 1", "attackAuto_onlyWhenSafe 0",
-                    "lockMap geffen", "itemsTakeAuto 2", "partyAuto 1", "follow 1"})));
-    s.load(bot.path("control/good.txt"));
-    QVERIFY(applyEdits(s.window, {"EMap=typed", "CheckBox9=on", "RB2_0=on"}));
-    const QStringList before = windowState(s.window);
+    QVERIFY(bot.write("control/odd.txt",
+                      crlf({"master Russia - rRO", "serverType cRO", "attackAuto 7",
+                            "attackAuto_onlyWhenSafe 5", "partyAuto 0", "username <b>x</b>"})));
+    s.load(bot.path("control/odd.txt"));
+    QCOMPARE(s.answers.boxes.size(), 0);
 
-    // Settings before and after the bad line would change the window if any
-    // piece of the load were kept.
-    QVERIFY(bot.write("control/bad.txt", crlf({"username eve", "lockMap payon", line, "attackAuto 2",
-                                       "server 2", "follow 0", "itemsTakeAuto 0"})));
-    s.load(bot.path("control/bad.txt"));
+    auto tipOf = [&](const char* name) { return s.get(name)->toolTip(); };
+    QVERIFY2(tipOf("CBMasterServ").contains("Russia - rRO"), qPrintable(tipOf("CBMasterServ")));
+    QVERIFY(tipOf("CBServType").contains("cRO"));
+    for (const char* button : {"RB1_0", "RB1_1", "RB1_2"})
+        QVERIFY2(tipOf(button).contains(QStringLiteral("«7»")), button);
+    QVERIFY(tipOf("CheckBox1").contains(QStringLiteral("Кроме членов партии")));
+    QVERIFY(tipOf("CheckBox1").contains(QStringLiteral("«5»")));
+    QVERIFY(tipOf("CheckBox4").contains(QStringLiteral("«0»")));
+    // Values that the controls show get no note.
+    QVERIFY(tipOf("Edit3").isEmpty());
+    QVERIFY(tipOf("CheckBox9").isEmpty());
 
-    QCOMPARE(s.answers.boxes.size(), 1);
-    QCOMPARE(s.answers.boxes[0].title, QStringLiteral("LUMSET"));
-    QCOMPARE(s.answers.boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(s.answers.boxes[0].text, message);
-    QCOMPARE(windowState(s.window), before);
+    auto* party = s.get<QCheckBox>("CheckBox4");
+    QStringList states;
+    for (int i = 0; i < 4; ++i) {
+        clickCheckBox(party);
+        states << describeControl(s.window, "CheckBox4");
+    }
+    QCOMPARE(states, (QStringList{"on", "off", "on", "off"}));
+
+    QVERIFY(bot.write("control/usual.txt", crlf({"master Chaos", "serverType 3", "attackAuto 1",
+                                                 "attackAuto_onlyWhenSafe 0", "partyAuto 2"})));
+    s.load(bot.path("control/usual.txt"));
+    QCOMPARE(tipOf("CBMasterServ"), QString());
+    QCOMPARE(tipOf("CBServType"), QString());
+    QCOMPARE(tipOf("RB1_2"), QString());
+    QCOMPARE(tipOf("CheckBox1"), QStringLiteral("Кроме членов партии"));
+    QCOMPARE(tipOf("CheckBox4"), QString());
+    QCOMPARE(s.get<QComboBox>("CBServType")->currentIndex(), 3);
 }
 
 // ---------------------------------------------------------------------------
@@ -228,29 +244,48 @@ void TestSettingsForm::writing_data() {
     row("lists by index", {"server 0", "char 8", "serverType 0"},
         {"CBServName=Iris", "CBCharNr=1", "CBServType=euVO"},
         {"server 2", "char 0", "serverType 11"});
-    row("index outside items", {"char 9", "serverType 12"}, {}, {"char ", "serverType "});
-    row("master kept", {"master Chaos"}, {}, {"master Chaos"});
-    row("master unknown", {"master Unknown"}, {}, {"master "});
+    row("index outside items kept", {"char 9", "serverType 12"}, {}, {"char 9", "serverType 12"});
+    row("index forms kept", {"server 01", "char +1", "serverType cRO"}, {},
+        {"server 01", "char +1", "serverType cRO"});
+    row("kept index replaced when chosen", {"serverType cRO", "char +1"},
+        {"CBServType=oVO", "CBCharNr=3"}, {"serverType 1", "char 2"});
+    row("master as chosen", {"master Chaos"}, {}, {"master Chaos"});
+    row("master unknown kept", {"master Russia - rRO"}, {}, {"master Russia - rRO"});
     row("master chosen", {"master Unknown"}, {"CBMasterServ=Ночь"}, {"master Ночь"});
 
     row("party on, loot off", {"partyAuto 1", "itemsTakeAuto_party 1"},
         {"CheckBox4=on", "CheckBox3=off"}, {"partyAuto 2", "itemsTakeAuto_party 0"});
     row("party off, loot on", {"partyAuto 2", "itemsTakeAuto_party 0"},
         {"CheckBox4=off", "CheckBox3=on"}, {"partyAuto 1", "itemsTakeAuto_party 1"});
-    row("party 0 normalised", {"partyAuto 0"}, {}, {"partyAuto 1"});
-    row("switch 5 normalised", {"attackCanSnipe 5"}, {}, {"attackCanSnipe 0"});
-    row("storage type 0 normalised", {"storageAuto_npc_type 0"}, {}, {"storageAuto_npc_type 1"});
+    row("odd switch values kept",
+        {"partyAuto 0", "attackCanSnipe 5", "storageAuto_npc_type 3", "follow 1 ", "runFromTarget"},
+        {},
+        {"partyAuto 0", "attackCanSnipe 5", "storageAuto_npc_type 3", "follow 1 ",
+         "runFromTarget"});
+    row("kept switch replaced when clicked", {"partyAuto 0", "storageAuto_npc_type 3", "follow 7"},
+        {"CheckBox4=on", "CBComodoCapra=off", "CheckBox5=off"},
+        {"partyAuto 2", "storageAuto_npc_type 1", "follow 0"});
+    row("switch clicked twice is unchanged", {"attackCanSnipe 1"},
+        {"CheckBox9=off", "CheckBox9=on"}, {"attackCanSnipe 1"});
 
     row("party attack 1", {"attackAuto_party 0"}, {"RadioButton1=on"}, {"attackAuto_party 1"});
     row("attack 7 kept", {"attackAuto 7"}, {}, {"attackAuto 7"});
     row("radio written once checked", {"attackAuto 7", "itemsTakeAuto 9"}, {"RB2_1=on"},
         {"attackAuto 7", "itemsTakeAuto 1"});
+    row("radio group of an earlier document", {"attackAuto_party 1"}, {"RadioButton2=on"},
+        {"attackAuto_party 2"});
     row("attack chosen", {"attackAuto 0"}, {"RB1_2=on"}, {"attackAuto 2"});
 
     row("no lockMap line", {"username a"}, {"EMap=prontera"}, {"username a"});
     row("lockMap key only", {"lockMap"}, {"EMap=prontera"}, {"lockMap prontera"});
+    row("key only lines untouched", {"lockMap", "server", "username"}, {},
+        {"lockMap", "server", "username"});
     row("lockMap emptied", {"lockMap geffen"}, {"EMap="}, {"lockMap "});
-    row("tab after key", {"lockMap\tgeffen"}, {"EMap=prontera"}, {"lockMap\tgeffen prontera"});
+    row("tab after key", {"lockMap\tgeffen"}, {"EMap=prontera"}, {"lockMap\tprontera"});
+    row("tab kept when unchanged", {"lockMap\tgeffen", "follow\t1"}, {},
+        {"lockMap\tgeffen", "follow\t1"});
+    row("typed back to the loaded text", {"lockMap geffen  "}, {"EMap=payon", "EMap=geffen  "},
+        {"lockMap geffen  "});
     row("old tail dropped", {"lockMap geffen 100 200"}, {"EMap=payon"}, {"lockMap payon"});
     row("text unchanged", {"followTarget  Mira Kel "}, {}, {"followTarget  Mira Kel "});
     row("cyrillic typed", {"followTarget x"}, {"Edit1=Мира"}, {"followTarget Мира"});

@@ -31,7 +31,9 @@ void guitest::clickCheckBox(QCheckBox* box) {
 }
 
 void guitest::setChecked(QCheckBox* box, bool checked) {
-    if (box->isChecked() != checked)
+    // A partly checked box (a kept value) becomes checked on the first click.
+    const Qt::CheckState wanted = checked ? Qt::Checked : Qt::Unchecked;
+    for (int clicks = 0; clicks < 2 && box->checkState() != wanted; ++clicks)
         clickCheckBox(box);
 }
 
@@ -94,10 +96,18 @@ bool guitest::applyEdits(TForm1* window, const QStringList& edits) {
 
 QString guitest::describeControl(const TForm1* window, const QString& name) {
     QWidget* widget = window->findChild<QWidget*>(name);
-    if (auto* list = qobject_cast<QComboBox*>(widget))
-        return list->currentIndex() < 0 ? QStringLiteral("-") : list->currentText();
-    if (auto* box = qobject_cast<QCheckBox*>(widget))
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        if (list->currentIndex() >= 0)
+            return list->currentText();
+        return list->placeholderText().isEmpty()
+                   ? QStringLiteral("-")
+                   : QStringLiteral("-[%1]").arg(list->placeholderText());
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        if (box->checkState() == Qt::PartiallyChecked)
+            return QStringLiteral("partly");
         return box->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    }
     if (auto* field = qobject_cast<QLineEdit*>(widget))
         return field->text();
     QStringList checked;
@@ -122,11 +132,22 @@ QStringList guitest::windowState(const TForm1* window) {
     const auto* central = window->findChild<QWidget*>(QStringLiteral("centralwidget"));
     for (const QLineEdit* field : central->findChildren<QLineEdit*>())
         state << field->objectName() + QLatin1Char('=') + field->text();
-    for (const QComboBox* list : central->findChildren<QComboBox*>())
-        state << list->objectName() + QStringLiteral("=%1").arg(list->currentIndex());
+    for (const QComboBox* list : central->findChildren<QComboBox*>()) {
+        state << list->objectName() + QStringLiteral("=%1 [%2]")
+                                          .arg(list->currentIndex())
+                                          .arg(list->placeholderText());
+    }
     for (const QAbstractButton* button : central->findChildren<QAbstractButton*>()) {
-        if (button->isCheckable())
-            state << button->objectName() + QStringLiteral("=%1").arg(button->isChecked());
+        if (!button->isCheckable())
+            continue;
+        const auto* box = qobject_cast<const QCheckBox*>(button);
+        state << button->objectName() + QStringLiteral("=%1").arg(box ? int(box->checkState())
+                                                                      : int(button->isChecked()));
+    }
+    // Kept values are shown in the tool tips.
+    for (const QWidget* widget : central->findChildren<QWidget*>()) {
+        if (!widget->toolTip().isEmpty())
+            state << widget->objectName() + QStringLiteral(" tip=") + widget->toolTip();
     }
     for (const QPlainTextEdit* memo : central->findChildren<QPlainTextEdit*>())
         state << memo->objectName() + QLatin1Char('=') + memo->toPlainText();
@@ -140,10 +161,9 @@ bool guitest::checkStoppedWithBox(const QList<ShownBox>& boxes, const QString& t
     const char* file = __FILE__;
     return QTest::qCompare(boxes.size(), qsizetype(1), "boxes", "1", file, __LINE__) &&
            QTest::qCompare(boxes[0].title, title, "title", "expected", file, __LINE__) &&
-           QTest::qCompare(int(boxes[0].icon), int(QMessageBox::Critical), "icon", "Critical",
-                           file, __LINE__) &&
-           QTest::qCompare(boxes[0].text, text, "text", "expected", file, __LINE__) &&
-           QTest::qCompare(stateAfter, stateBefore, "stateAfter", "stateBefore", file,
+           QTest::qCompare(int(boxes[0].icon), int(QMessageBox::Critical), "icon", "Critical", file,
                            __LINE__) &&
+           QTest::qCompare(boxes[0].text, text, "text", "expected", file, __LINE__) &&
+           QTest::qCompare(stateAfter, stateBefore, "stateAfter", "stateBefore", file, __LINE__) &&
            QTest::qCompare(filesAfter, filesBefore, "filesAfter", "filesBefore", file, __LINE__);
 }

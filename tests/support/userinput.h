@@ -35,7 +35,9 @@ void typeInto(QLineEdit* field, const QString& text);
 [[nodiscard]] bool applyEdits(TForm1* window, const QStringList& edits);
 
 // The state a reader sees in one control, or in a radio group given by its
-// name prefix: the checked button's name, "-" for none.
+// name prefix: the checked button's name, "-" for none. A check box reads
+// "on", "off" or "partly"; a list its item, "-" for none, or "-[text]" for
+// none with `text` as its placeholder.
 QString describeControl(const TForm1* window, const QString& name);
 
 // Everything a command may change: the document, every control of the
