@@ -44,6 +44,11 @@ public:
     QFileDialog* OpenDialog1() const;
     QFileDialog* SaveDialog1() const;
 
+    // Loads `path` as "Загрузить..." does once its dialog returns the file
+    // (the command line's file); errors show in the error box. Returns
+    // whether the document was loaded.
+    bool openDocument(const QString& path);
+
     // Settings <-> controls. A load reads every value first (loadSettings);
     // ConfigToForm then shows what was read and remembers it. A save writes,
     // per control (indexed as kSettingMappings), the value settingValues()
@@ -93,12 +98,24 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void FormCreate(const QString& programDir);
     void FormClose();
     void setUpWindow();
     void addRevealAction(QLineEdit* field, const QString& name);
+    void setUpKeyboard();
+    void preparePage(int index);
+    void watchForChanges();
+    // The modified marker: set by the first change of a control or memo,
+    // cleared by a successful load or save (setCaptionFor).
+    void markModified();
+    void markUnmodified();
+    // A short note over the window's bottom edge that goes away by itself.
+    void showTransientNote(const QString& text);
     std::unique_ptr<QFileDialog> makeTextFileDialog(const QString& name,
                                                     QFileDialog::AcceptMode mode) const;
     void connectCommands();
@@ -128,4 +145,8 @@ private:
     QStringList m_serverListLines;
     QString m_documentFileName;
     Launcher m_launch;
+    std::vector<bool> m_pagePrepared;
+    // The window manager may frame the window after it is first shown; the
+    // first moves after showing check the frame against the screen again.
+    int m_placementChecks = 0;
 };
