@@ -101,6 +101,10 @@ private slots:
                       QStringLiteral("attackSkillSlot Provoke {"), QStringLiteral("\tlvl 1"),
                       QStringLiteral("}")});
         QTest::newRow("header row") << QStringLiteral("Acolyte/Лечение") << QString() << QString();
+        // No code: the grid keeps the last skill's rows, but no skill is
+        // current, so there is no name to write.
+        QTest::newRow("profession without a code")
+            << QStringLiteral("Unknown") << QStringLiteral("Атака") << QString();
         QTest::newRow("profession without skills")
             << QStringLiteral("Novice") << QString() << QString();
     }
