@@ -5,7 +5,7 @@ set -euo pipefail
 
 PKGS=(qt6-base-dev libqt6opengl6-dev libqt6sql6-sqlite cmake ninja-build g++
       libsqlite3-dev sqlite3 xvfb xauth libgl1-mesa-dri libgl-dev
-      libglu1-mesa-dev fonts-dejavu-core)
+      libglu1-mesa-dev fonts-dejavu-core qt6-translations-l10n)
 
 missing=()
 for p in "${PKGS[@]}"; do
