@@ -67,22 +67,11 @@ protected:
         if (event->type() != QEvent::ToolTip)
             return false;
         auto* help = static_cast<QHelpEvent*>(event);
-        const QTextCursor cursor = m_memo->cursorForPosition(help->pos());
-        // The memo line under the pointer: the breaks in front of it.
-        const QString text = memoText(m_memo);
-        const QStringList lines = ConfigLines::splitLines(text);
-        const QString before = m_memo->document()->toRawText().left(cursor.position());
-        qsizetype line = 0;
-        for (const QChar c : before) {
-            if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator ||
-                c == QLatin1Char('\n'))
-                ++line;
-        }
-        const std::vector<bool> outside = memoassist::linesOutsideBlocks(lines);
-        if (line < qsizetype(outside.size()) && outside[std::size_t(line)])
-            QToolTip::showText(help->globalPos(), memoassist::outsideLineTip(), m_memo->viewport());
-        else
+        const QString tip = memoassist::toolTipAt(m_memo, help->pos());
+        if (tip.isEmpty())
             QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, m_memo->viewport());
         return true;
     }
 
@@ -125,6 +114,21 @@ std::vector<bool> memoassist::linesOutsideBlocks(const QStringList& lines) {
         outside[std::size_t(i)] = !line.isEmpty() && !commentOfBlock;
     }
     return outside;
+}
+
+QString memoassist::toolTipAt(const QPlainTextEdit* memo, const QPoint& pos) {
+    const QTextCursor cursor = memo->cursorForPosition(pos);
+    // The memo line under the point: the breaks in front of it.
+    const QString before = memo->document()->toRawText().left(cursor.position());
+    qsizetype line = 0;
+    for (const QChar c : before) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n'))
+            ++line;
+    }
+    const std::vector<bool> outside = linesOutsideBlocks(ConfigLines::splitLines(memoText(memo)));
+    if (line < qsizetype(outside.size()) && outside[std::size_t(line)])
+        return outsideLineTip();
+    return QString();
 }
 
 QString memoassist::outsideLineTip() {

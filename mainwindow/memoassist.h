@@ -5,6 +5,7 @@
 #include <vector>
 
 class QPlainTextEdit;
+class QPoint;
 
 // What the block memos do for the player beyond holding text: a monospace
 // font, a light colour for the lines that frame a block, and a tool tip on
@@ -25,6 +26,9 @@ std::vector<bool> linesOutsideBlocks(const QStringList& lines);
 
 // The tool tip of a line outside every block.
 QString outsideLineTip();
+// The tool tip at a point of the memo's viewport: the one above for a line
+// outside every block, else none.
+QString toolTipAt(const QPlainTextEdit* memo, const QPoint& pos);
 
 // Colours and tool tips for one block memo.
 void setUpBlockMemo(QPlainTextEdit* memo);
