@@ -78,6 +78,9 @@ private slots:
                                  << QStringLiteral("unable to open database file");
         QTest::newRow("not a database") << QByteArray("no tables here\n").repeated(100) << true
                                         << QStringLiteral("file is not a database");
+        // SQLite takes an empty file for an empty database: the trade query
+        // of the start then finds no tables.
+        QTest::newRow("empty file") << QByteArray() << true << QStringLiteral("no such table");
     }
     void startRefused() {
         QFETCH(QByteArray, content);
