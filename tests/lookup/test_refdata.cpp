@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
 
 using refdata::Database;
 using refdata::ResultSet;
@@ -166,6 +167,13 @@ private slots:
         // A second statement is refused, not dropped or run.
         set.setText(QStringLiteral("select item from tabl2; delete from tabl2"));
         QVERIFY_THROWS_EXCEPTION(LumsetError, set.open());
+        // The connection itself takes double quotes for names only, so a
+        // translated text can never slip a name through as a string.
+        sqlite3_stmt* stmt = nullptr;
+        QCOMPARE(
+            sqlite3_prepare_v2(m_db.handle(), "select \"nosuch\" from tabl2", -1, &stmt, nullptr),
+            SQLITE_ERROR);
+        sqlite3_finalize(stmt);
     }
 
     void like_data() {
