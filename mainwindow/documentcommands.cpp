@@ -2,6 +2,7 @@
 // Each builds its result on a copy and puts it in place only at the end, so a
 // failing step leaves the document, the controls, the memos, the caption and
 // the menu exactly as they were.
+#include "mainwindow/loadsteps.h"
 #include "mainwindow/memotext.h"
 #include "mainwindow/tform1.h"
 
@@ -22,24 +23,84 @@ struct TForm1::LoadedDocument {
     TradeMemos trade;
 };
 
+namespace {
+
+loadsteps::Hook& loadStepHook() {
+    static loadsteps::Hook hook;
+    return hook;
+}
+
+void loadStep(const char* name) {
+    if (loadStepHook())
+        loadStepHook()(name);
+}
+
+} // namespace
+
+void loadsteps::setHook(Hook hook) {
+    loadStepHook() = std::move(hook);
+}
+
+void loadsteps::reach(const char* step) {
+    loadStep(step);
+}
+
+void loadsteps::reachControl(const char* key) {
+    if (loadStepHook())
+        loadStepHook()((QByteArray("control ") + key).constData());
+}
+
 TForm1::LoadedDocument TForm1::loadDocument(const QString& path) {
     LoadedDocument loaded;
+    loadStep("read");
     loaded.lines.loadFromFile(path);
+    loadStep("convert");
     ConvertConfigEncoding(loaded.lines, QStringLiteral("from"));
+    loadStep("settings");
     loaded.settings = loadSettings(loaded.lines);
+    loadStep("skill blocks");
     loaded.skills = LoadSkillBlocks(loaded.lines);
+    loadStep("trade blocks");
     loaded.trade = LoadTradeBlocks(loaded.lines);
     return loaded;
 }
 
+bool TForm1::openDocument(const QString& path) {
+    bool opened = false;
+    runCommand([&] {
+        showDocument(loadDocument(path), path);
+        opened = true;
+    });
+    return opened;
+}
+
 void TForm1::showDocument(LoadedDocument&& loaded, const QString& fileName) {
+    // Filling the memos and controls can still fail (a memo too large for
+    // the memory left); what they showed is put back then, and the rest of
+    // the window is changed only after them.
+    const ControlsSnapshot controls(this);
+    QPlainTextEdit* const memos[] = {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE};
+    const QString* const texts[] = {&loaded.skills, &loaded.trade.buy, &loaded.trade.store};
+    const char* const steps[] = {"skills memo", "buy memo", "store memo"};
+    QString before[3];
+    int filled = 0;
+    try {
+        for (int i = 0; i < 3; ++i)
+            before[i] = memoText(memos[i]);
+        for (; filled < 3; ++filled) {
+            loadStep(steps[filled]);
+            setMemoText(memos[filled], *texts[filled]);
+        }
+        ConfigToForm(loaded.settings);
+    } catch (...) {
+        for (int i = 0; i < filled; ++i)
+            setMemoText(memos[i], before[i]);
+        controls.restore();
+        throw;
+    }
     m_configLines = std::move(loaded.lines);
     m_ui->N3->setEnabled(true);
     m_ui->N6->setEnabled(true);
-    ConfigToForm(loaded.settings);
-    setMemoText(m_ui->MSkills, loaded.skills);
-    setMemoText(m_ui->MBUY, loaded.trade.buy);
-    setMemoText(m_ui->MSTORE, loaded.trade.store);
     m_documentFileName = fileName;
     setCaptionFor(fileName);
 }

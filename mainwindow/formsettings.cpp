@@ -11,6 +11,7 @@
 // showing, however that came about; otherwise it writes the value the load
 // gave, and nothing when the load gave none (its key was missing, or no load
 // has run since start).
+#include "mainwindow/loadsteps.h"
 #include "mainwindow/tform1.h"
 
 #include "ui_tform1.h"
@@ -281,6 +282,7 @@ void TForm1::ConfigToForm(const std::vector<LoadedSetting>& settings) {
     for (int row = 0; row < kSettingCount; ++row) {
         const SettingMapping& mapping = kSettingMappings[size_t(row)];
         const LoadedSetting& loaded = settings[size_t(row)];
+        loadsteps::reachControl(mapping.key);
         const std::optional<QString> kept =
             loaded.present && !states[size_t(row)] ? std::optional(loaded.value) : std::nullopt;
         showKeptNote(widgetsOf(this, mapping), kept);
@@ -325,4 +327,66 @@ void TForm1::FormToConfig(ConfigLines& lines) const {
 
 bool TForm1::loadedDocument() const {
     return m_shownSettings != nullptr;
+}
+
+// Every widget of the mapped rows: check boxes with their tristate flag, lists
+// with their placeholder, radio buttons, edit fields, and all their tool tips.
+struct ControlsSnapshot::Shown {
+    QWidget* widget = nullptr;
+    int number = 0;
+    bool flag = false;
+    QString text;
+    QString toolTip;
+    QVariant ownToolTip;
+};
+
+ControlsSnapshot::ControlsSnapshot(const QWidget* window) {
+    for (const SettingMapping& row : kSettingMappings) {
+        for (QWidget* widget : widgetsOf(window, row)) {
+            Shown shown;
+            shown.widget = widget;
+            shown.toolTip = widget->toolTip();
+            shown.ownToolTip = widget->property(kOwnToolTip);
+            if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+                shown.number = int(box->checkState());
+                shown.flag = box->isTristate();
+            } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+                shown.number = list->currentIndex();
+                shown.text = list->placeholderText();
+            } else if (auto* button = qobject_cast<QRadioButton*>(widget)) {
+                shown.flag = button->isChecked();
+            } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+                shown.text = field->text();
+            }
+            m_shown.push_back(std::move(shown));
+        }
+    }
+}
+
+ControlsSnapshot::~ControlsSnapshot() = default;
+
+void ControlsSnapshot::restore() const {
+    // Buttons are unchecked first, so that checking one never unchecks
+    // another that was on.
+    for (const Shown& shown : m_shown) {
+        if (auto* button = qobject_cast<QRadioButton*>(shown.widget))
+            uncheckGroup({button, nullptr, nullptr});
+    }
+    for (const Shown& shown : m_shown) {
+        QWidget* widget = shown.widget;
+        widget->setProperty(kOwnToolTip, shown.ownToolTip);
+        widget->setToolTip(shown.toolTip);
+        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            box->setCheckState(Qt::CheckState(shown.number));
+            box->setTristate(shown.flag);
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            list->setPlaceholderText(shown.text);
+            list->setCurrentIndex(shown.number);
+        } else if (auto* button = qobject_cast<QRadioButton*>(widget)) {
+            if (shown.flag)
+                button->setChecked(true);
+        } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            field->setText(shown.text);
+        }
+    }
 }

@@ -413,11 +413,6 @@ void TForm1::appendBuyBlock(const QString& text) {
     memoassist::appendAndShow(m_ui->MBUY, text);
 }
 
-bool TForm1::openDocument(const QString& path) {
-    Q_UNUSED(path);
-    return false; // PENDING: moves to the document commands
-}
-
 void TForm1::setLockMap(const QString& text) {
     m_ui->EMap->setText(text);
 }

@@ -6,6 +6,8 @@
 #include "support/session.h"
 #include "support/userinput.h"
 
+#include "mainwindow/loadsteps.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +30,8 @@ class TestCommandFailures : public QObject {
 private slots:
     void failedCommandChangesNothing_data();
     void failedCommandChangesNothing();
+    void failedLoadStepChangesNothing_data();
+    void failedLoadStepChangesNothing();
 };
 
 // ---------------------------------------------------------------------------
@@ -166,6 +170,98 @@ void TestCommandFailures::failedCommandChangesNothing() {
     QCOMPARE(s.answers.unanswered, 0);
     QVERIFY(checkStoppedWithBox(s.answers.boxes, QStringLiteral("LUMSET"), message, before,
                                 windowState(s.window), files, bot.files()));
+}
+
+// Every step of a load may fail, with the project's error, another exception
+// or a memory shortage, also after some memos or controls already show the
+// new document: the window and the files are as before.
+void TestCommandFailures::failedLoadStepChangesNothing_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("kind");
+
+    for (const char* command : {"N2", "N1230"}) {
+        for (const char* step : {"read", "convert", "settings", "skill blocks", "trade blocks",
+                                 "skills memo", "buy memo", "store memo", "control master",
+                                 "control lockMap", "control storageAuto_npc_type"}) {
+            for (const char* kind : {"bad_alloc", "runtime_error"}) {
+                QTest::addRow("%s, %s, %s", command, step, kind)
+                    << QString::fromLatin1(command) << QString::fromLatin1(step)
+                    << QString::fromLatin1(kind);
+            }
+        }
+    }
+}
+
+void TestCommandFailures::failedLoadStepChangesNothing() {
+    QFETCH(QString, command);
+    QFETCH(QString, step);
+    QFETCH(QString, kind);
+
+    BotFolder bot;
+    // A document with kept values, whose display a failed load must put back.
+    QVERIFY(bot.write("control/base.txt",
+                      crlf(goodDocument() + QStringList{"serverType cRO", "attackAuto_party 7",
+                                                        "storageAuto_npc_type 0"})));
+    // The new document differs from it in every control and memo.
+    QVERIFY(bot.write("control/config.txt", crlf({"master Loki",
+                                                  "server 2",
+                                                  "username eve",
+                                                  "serverType 5",
+                                                  "attackAuto 0",
+                                                  "attackAuto_party 1",
+                                                  "lockMap payon",
+                                                  "partyAuto 0",
+                                                  "follow 1",
+                                                  "storageAuto_npc_type 2",
+                                                  kSkillAnchor,
+                                                  "",
+                                                  "",
+                                                  "partySkill P {",
+                                                  "}",
+                                                  "autoSwitch_default_rightHand x",
+                                                  kTradeAnchor,
+                                                  "buyAuto Q {",
+                                                  "}",
+                                                  "sellAuto 0",
+                                                  "relogAfterStorage 1",
+                                                  "getAuto R {",
+                                                  "}",
+                                                  "########"})));
+    Session s(bot);
+    s.load(bot.path("control/base.txt"));
+    QCOMPARE(s.answers.boxes.size(), 0);
+    QVERIFY(applyEdits(s.window, {"EMap=typed", "CheckBox9=on", "RB2_0=on"}));
+    if (command == QLatin1String("N2"))
+        s.answers.acceptFile(bot.configPath());
+    QVERIFY(bot.ageFiles());
+    const QStringList files = bot.files();
+    const QStringList before = windowState(s.window);
+
+    loadsteps::setHook([&](const char* name) {
+        if (step != QLatin1String(name))
+            return;
+        if (kind == QLatin1String("bad_alloc"))
+            throw std::bad_alloc();
+        throw std::runtime_error("step failed");
+    });
+    s.window->findChild<QAction*>(command)->trigger();
+    loadsteps::setHook({});
+
+    QVERIFY(s.answers.filesAllUsed());
+    QVERIFY(checkStoppedWithBox(s.answers.boxes, QStringLiteral("LUMSET"),
+                                kind == QLatin1String("bad_alloc")
+                                    ? QStringLiteral("std::bad_alloc.")
+                                    : QStringLiteral("step failed."),
+                                before, windowState(s.window), files, bot.files()));
+
+    // The same load without the failure shows the new document.
+    s.answers.boxes.clear();
+    if (command == QLatin1String("N2"))
+        s.answers.acceptFile(bot.configPath());
+    s.window->findChild<QAction*>(command)->trigger();
+    QCOMPARE(s.answers.boxes.size(), 0);
+    QCOMPARE(describeControl(s.window, "Edit3"), QStringLiteral("eve"));
 }
 
 QTEST_MAIN(TestCommandFailures)
