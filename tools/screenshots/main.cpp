@@ -1,11 +1,12 @@
 // Makes the README's pictures: starts the editor on a bot folder, loads its
 // control/config.txt and saves a picture of each of the four tabs.
-#include "botfolder/programstate.h"
 #include "app/startup.h"
+#include "botfolder/programstate.h"
 #include "mainwindow/tform1.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     const QDir outDir(QString::fromLocal8Bit(argv[2]));
     StartupOptions options;
     options.programDir = botDir;
+    // The reference database the build makes, unless the bot folder has one.
+    if (!QFileInfo::exists(botDir + QStringLiteral("/Data/vodb.db")))
+        options.databasePath = QStringLiteral(LUMSET_DATABASE_FILE);
     if (!startLumset(options))
         return 1;
     Form1->N1230Click();
@@ -32,7 +36,8 @@ int main(int argc, char** argv) {
         for (int page = 0; page < 4; ++page) {
             Form1->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(page);
             QApplication::processEvents();
-            const QString file = outDir.filePath(QString::fromLatin1(names[page]) + QLatin1String(".png"));
+            const QString file =
+                outDir.filePath(QString::fromLatin1(names[page]) + QLatin1String(".png"));
             if (!Form1->grab().save(file))
                 ++failures;
         }
