@@ -146,6 +146,13 @@ std::optional<SettingState> listState(const QWidget* window, const SettingMappin
 
 constexpr const char* kOwnToolTip = "lumsetOwnToolTip";
 
+// A kept value as the window shows it: a value of any length is cut short,
+// so that showing it costs nothing however long it is.
+QString shortened(const QString& value) {
+    constexpr qsizetype kShown = 200;
+    return value.size() > kShown ? value.left(kShown) + QChar(0x2026) : value;
+}
+
 // Gives each widget of a row its own tool tip back, or its own tool tip and
 // a note of the kept value.
 void showKeptNote(const QList<QWidget*>& widgets, const std::optional<QString>& kept) {
@@ -160,10 +167,7 @@ void showKeptNote(const QList<QWidget*>& widgets, const std::optional<QString>& 
             widget->setToolTip(ownTip);
             continue;
         }
-        constexpr qsizetype kShown = 200;
-        QString value = *kept;
-        if (value.size() > kShown)
-            value = value.left(kShown) + QChar(0x2026);
+        const QString value = shortened(*kept);
         QString tip = QStringLiteral("В файле: «%1». Это значение сохранится без изменений, "
                                      "пока вы не выберете другое.")
                           .arg(value)
@@ -228,7 +232,7 @@ void applyKept(const QWidget* window, const SettingMapping& row, const QString& 
     if (isList(row.coding)) {
         auto* list = control<QComboBox>(window, row.control);
         list->setCurrentIndex(-1);
-        list->setPlaceholderText(value);
+        list->setPlaceholderText(shortened(value));
     } else if (isCheckBox(row.coding)) {
         showPartlyChecked(control<QCheckBox>(window, row.control));
     } else if (isRadioGroup(row.coding)) {

@@ -29,6 +29,7 @@ private slots:
     void reading();
     void emptyDocumentClearsListsAndFieldsOnly();
     void keptValuesShowInToolTips();
+    void longKeptValuesShownShort();
     void writing_data();
     void writing();
 };
@@ -226,6 +227,30 @@ void TestSettingsForm::keptValuesShowInToolTips() {
     QCOMPARE(tipOf("CheckBox1"), QStringLiteral("Кроме членов партии"));
     QCOMPARE(tipOf("CheckBox4"), QString());
     QCOMPARE(s.get<QComboBox>("CBServType")->currentIndex(), 3);
+}
+
+// A kept value of any length is shown cut short, and written back whole.
+void TestSettingsForm::longKeptValuesShownShort() {
+    BotFolder bot;
+    Session s(bot);
+    const QString value = QString(1024 * 1024, QLatin1Char('7')) + QLatin1Char('x');
+    const QStringList lines{"serverType " + value, "attackAuto " + value, "follow " + value};
+    QVERIFY(bot.write("control/long.txt", crlf(lines)));
+    s.load(bot.path("control/long.txt"));
+    QCOMPARE(s.answers.boxes.size(), 0);
+
+    const QString shown = describeControl(s.window, "CBServType");
+    QVERIFY2(shown.size() < 300, qPrintable(shown.left(300)));
+    QVERIFY(shown.contains(QChar(0x2026)));
+    for (const char* name : {"CBServType", "RB1_0", "CheckBox5"}) {
+        const QString tip = s.get(name)->toolTip();
+        QVERIFY2(tip.size() < 500 && tip.contains(QChar(0x2026)), name);
+    }
+    QCOMPARE(describeControl(s.window, "CheckBox5"), QStringLiteral("partly"));
+
+    s.get<QAction>("N3")->trigger();
+    QCOMPARE(s.answers.boxes.size(), 0);
+    QCOMPARE(bot.read("control/long.txt"), crlf(lines));
 }
 
 // ---------------------------------------------------------------------------
