@@ -1,6 +1,6 @@
 // libFuzzer target: arbitrary bytes as a configuration file, taken through the
 // sequence the document commands run (load, every key read, blocks loaded,
-// every key written, blocks stored, save), then loaded and saved once more.
+// every key written back, blocks stored, save), then loaded and saved once more.
 //
 // Besides crashes and sanitizer reports it stops on three faults:
 //  - a save fails after a load of the same document succeeded;
@@ -32,19 +32,9 @@ QString g_dir;
     std::abort();
 }
 
-// The window shows what a load read; a setting the load gave no value leaves
-// its control at its start state.
-std::vector<SettingState> shownStates(const std::vector<std::optional<SettingState>>& read) {
-    std::vector<SettingState> states;
-    states.reserve(read.size());
-    for (const auto& state : read)
-        states.push_back(state.value_or(SettingState{}));
-    return states;
-}
-
 struct Loaded {
     ConfigLines lines;
-    std::vector<SettingState> states;
+    std::vector<LoadedSetting> settings;
     QString skills;
     TradeMemos trade;
 };
@@ -53,16 +43,22 @@ Loaded load(const QString& path) {
     Loaded loaded;
     loaded.lines.loadFromFile(path);
     ConvertConfigEncoding(loaded.lines, QStringLiteral("from"));
-    loaded.states = shownStates(readSettings(loaded.lines));
+    loaded.settings = loadSettings(loaded.lines);
     loaded.skills = LoadSkillBlocks(loaded.lines);
     loaded.trade = LoadTradeBlocks(loaded.lines);
     return loaded;
 }
 
+// A save of the window as the load left it: every control writes back the
+// value it was given, a key the document lacks is not written, and the three
+// memos are stored together.
 QByteArray save(Loaded&& loaded, const QString& path) {
-    writeSettings(loaded.lines, loaded.states);
-    StoreSkillBlocks(loaded.lines, loaded.skills);
-    StoreTradeBlocks(loaded.lines, loaded.trade.buy, loaded.trade.store);
+    std::vector<std::optional<QString>> values;
+    values.reserve(loaded.settings.size());
+    for (const LoadedSetting& setting : loaded.settings)
+        values.push_back(setting.present ? std::optional<QString>(setting.value) : std::nullopt);
+    writeSettingValues(loaded.lines, values);
+    StoreBlocks(loaded.lines, BlockMemos{loaded.skills, loaded.trade.buy, loaded.trade.store});
     ConvertConfigEncoding(loaded.lines, QStringLiteral("to"));
     loaded.lines.saveToFile(path);
     return fileio::readFileBytes(path);
@@ -115,8 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               error.message() + QLatin1String("\nsaved: ") + shown(saved));
     }
     if (again != saved)
-        fault("a second load and save changed the file",
-              QLatin1String("first:  ") + shown(saved) + QLatin1String("\nsecond: ") +
-                  shown(again));
+        fault("a second load and save changed the file", QLatin1String("first:  ") + shown(saved) +
+                                                             QLatin1String("\nsecond: ") +
+                                                             shown(again));
     return 0;
 }
