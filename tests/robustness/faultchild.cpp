@@ -6,9 +6,12 @@
 //
 //   fault_child read <path>
 //   fault_child save <path> <bytes-file> [--user <uid>] [--fsize <bytes>]
+//   fault_child servers <path> [--memory <bytes>]
 //
-// Prints the size read or "saved", or the error's message, on standard output.
+// Prints the size read, "saved" or the number of master servers, or the
+// error's message, on standard output.
 // Exit code: 0 done, 3 the project's error, 2 bad arguments or set-up.
+#include "botfolder/serverlist.h"
 #include "document/fileio.h"
 #include "document/lumseterror.h"
 
@@ -40,6 +43,13 @@ int setUp(const QStringList& options) {
             limit.rlim_cur = rlim_t(value);
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 return 2;
+        } else if (name == QLatin1String("--memory")) {
+            // Address space beyond this fails to allocate (std::bad_alloc).
+            struct rlimit limit {};
+            getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = rlim_t(value);
+            if (setrlimit(RLIMIT_AS, &limit) != 0)
+                return 2;
         } else if (name == QLatin1String("--user")) {
             const gid_t group = gid_t(value);
             if (setgroups(1, &group) != 0 || setgid(group) != 0 || setuid(uid_t(value)) != 0)
@@ -65,6 +75,13 @@ int main(int argc, char** argv) {
         if (args.size() == 3 && args.at(1) == QLatin1String("read")) {
             const QByteArray bytes = fileio::readFileBytes(args.at(2));
             std::printf("%lld\n", static_cast<long long>(bytes.size()));
+            return 0;
+        }
+        if (args.size() >= 3 && args.at(1) == QLatin1String("servers")) {
+            if (setUp(args.mid(3)) != 0)
+                return 2;
+            const QStringList names = masterServerNames(readServerTable(args.at(2)));
+            std::printf("%lld\n", static_cast<long long>(names.size()));
             return 0;
         }
         if (args.size() >= 4 && args.at(1) == QLatin1String("save")) {

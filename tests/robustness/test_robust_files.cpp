@@ -84,6 +84,7 @@ private slots:
     void readRefusesWhatIsNoFile_data();
     void readRefusesWhatIsNoFile();
     void readAtTheLimit();
+    void serverTableOutOfMemory();
     void saveFaultKeepsOldFile_data();
     void saveFaultKeepsOldFile();
     void saveKeepsModeAndOwner_data();
@@ -165,6 +166,35 @@ void TestRobustFiles::readAtTheLimit() {
     const ChildResult child = runChild({QStringLiteral("read"), target});
     QCOMPARE(child.output, QString::number(fileio::kMaxFileBytes));
     QCOMPARE(child.exitCode, 0);
+}
+
+void TestRobustFiles::serverTableOutOfMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer cannot run under an address space limit");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("the address sanitizer cannot run under an address space limit");
+#endif
+#endif
+    // A table under the size limit that still does not fit in the memory
+    // left: the project's error, which start-up answers with its message,
+    // not an exception that ends the program.
+    const QString target = path(QStringLiteral("servers.txt"));
+    const QByteArray section("[Chaos]\r\nip 203.0.113.10 port 6900 version 22 charset UTF-8\r\n");
+    QByteArray table;
+    table.reserve(60 * 1024 * 1024);
+    while (table.size() + section.size() <= 60 * 1024 * 1024)
+        table += section;
+    QVERIFY(writeBytes(target, table));
+    table.clear();
+
+    const ChildResult roomy = runChild({QStringLiteral("servers"), target});
+    QCOMPARE(roomy.exitCode, 0);
+    const ChildResult tight =
+        runChild({QStringLiteral("servers"), target, QStringLiteral("--memory"),
+                  QString::number(150 * 1024 * 1024)});
+    QCOMPARE(tight.output, openHead(target) + QStringLiteral("std::bad_alloc"));
+    QCOMPARE(tight.exitCode, 3);
 }
 
 // ---------------------------------------------------------------------------
