@@ -351,7 +351,9 @@ void StoreBlocks(ConfigLines& doc, const BlockMemos& memos) {
         if (i < work.lines.size())
             result.append(std::move(work.lines[i]));
     }
-    doc.setLines(std::move(result));
+    // The memo lines are split at every break, so only the document's own
+    // lines can hold one.
+    doc.setLines(std::move(result), doc.mayHoldBreaks());
 }
 
 void StoreSkillBlocks(ConfigLines& doc, const QString& skillsMemo) {

@@ -35,11 +35,18 @@ const QString& ConfigLines::at(qsizetype index) const {
 void ConfigLines::replace(qsizetype index, const QString& text) {
     checkIndex(index, m_lines.size());
     m_lines[index] = text;
+    m_mayHoldBreaks = m_mayHoldBreaks || hasBreak(text);
 }
 
 void ConfigLines::insert(qsizetype index, const QString& text) {
     checkIndex(index, m_lines.size() + 1);
     m_lines.insert(index, text);
+    m_mayHoldBreaks = m_mayHoldBreaks || hasBreak(text);
+}
+
+void ConfigLines::append(const QString& text) {
+    m_lines.append(text);
+    m_mayHoldBreaks = m_mayHoldBreaks || hasBreak(text);
 }
 
 void ConfigLines::removeAt(qsizetype index) {
@@ -63,8 +70,10 @@ void ConfigLines::replaceRange(qsizetype from, qsizetype to, const QStringList& 
         m_lines.insert(to, added - removed, QString());
     else if (added < removed)
         m_lines.remove(from + added, removed - added);
-    for (qsizetype i = 0; i < added; ++i)
+    for (qsizetype i = 0; i < added; ++i) {
         m_lines[from + i] = source.at(i);
+        m_mayHoldBreaks = m_mayHoldBreaks || hasBreak(source.at(i));
+    }
 }
 
 QString ConfigLines::text() const {
@@ -81,11 +90,13 @@ QString ConfigLines::text() const {
 }
 
 QString ConfigLines::text(QStringView lineBreak) const {
-    for (const QString& line : m_lines) {
-        if (hasBreak(line)) {
-            ConfigLines split = *this;
-            split.normalizeLineBreaks();
-            return split.text(lineBreak);
+    if (m_mayHoldBreaks) {
+        for (const QString& line : m_lines) {
+            if (hasBreak(line)) {
+                ConfigLines split = *this;
+                split.normalizeLineBreaks();
+                return split.text(lineBreak);
+            }
         }
     }
     qsizetype total = 0;
@@ -138,16 +149,21 @@ QStringList ConfigLines::splitLines(QStringView text) {
 
 void ConfigLines::setText(QStringView text) {
     m_lines = splitLines(text);
+    m_mayHoldBreaks = false;
 }
 
 void ConfigLines::normalizeLineBreaks() {
     // Only lines that carry breaks are split, so a document read from a file
     // costs one scan here rather than a join and a split.
+    if (!m_mayHoldBreaks)
+        return;
     qsizetype first = 0;
     while (first < m_lines.size() && !hasBreak(m_lines.at(first)))
         ++first;
-    if (first == m_lines.size())
+    if (first == m_lines.size()) {
+        m_mayHoldBreaks = false;
         return;
+    }
     QStringList result = m_lines.mid(0, first);
     for (qsizetype i = first; i < m_lines.size(); ++i) {
         const QString& line = m_lines.at(i);
@@ -162,6 +178,7 @@ void ConfigLines::normalizeLineBreaks() {
         }
     }
     m_lines = std::move(result);
+    m_mayHoldBreaks = false;
 }
 
 ConfigLines ConfigLines::decode(const QByteArray& bytes, const QString& path) {
@@ -177,6 +194,7 @@ ConfigLines ConfigLines::decode(const QByteArray& bytes, const QString& path) {
     // behind it is text and stays.
     const QString text = QString::fromUtf8(bytes);
     ConfigLines doc(splitLines(text));
+    doc.m_mayHoldBreaks = false;
     doc.m_bom = textcodec::startsWithBom(bytes);
     doc.m_lineBreak = firstLineBreak(text);
     return doc;

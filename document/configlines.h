@@ -14,7 +14,7 @@
 class ConfigLines {
 public:
     ConfigLines() = default;
-    explicit ConfigLines(QStringList lines) : m_lines(std::move(lines)) {}
+    explicit ConfigLines(QStringList lines) : m_lines(std::move(lines)), m_mayHoldBreaks(true) {}
 
     qsizetype count() const { return m_lines.size(); }
     bool isEmpty() const { return m_lines.isEmpty(); }
@@ -25,7 +25,7 @@ public:
     void replace(qsizetype index, const QString& text);
     void insert(qsizetype index, const QString& text); // index == count appends
     void removeAt(qsizetype index);
-    void append(const QString& text) { m_lines.append(text); }
+    void append(const QString& text);
 
     // Replaces the lines [from, to) with `with` in one pass.
     void replaceRange(qsizetype from, qsizetype to, const QStringList& with);
@@ -44,8 +44,16 @@ public:
     void normalizeLineBreaks();
 
     const QStringList& lines() const { return m_lines; }
-    // Replaces every line; the file's form (mark, line break) stays.
-    void setLines(QStringList lines) { m_lines = std::move(lines); }
+    // Replaces every line; the file's form (mark, line break) stays. A caller
+    // that knows no line holds a break of its own says so, which spares the
+    // conversion and the save a scan of every character.
+    void setLines(QStringList lines, bool mayHoldBreaks = true) {
+        m_lines = std::move(lines);
+        m_mayHoldBreaks = mayHoldBreaks;
+    }
+    // False when no line holds a break of its own: the lines of a file as
+    // read, or after normalizeLineBreaks(); true when one may.
+    bool mayHoldBreaks() const { return m_mayHoldBreaks; }
 
     // Whether the file this document came from began with a UTF-8 byte-order
     // mark; saving writes it back so the file keeps its form.
@@ -82,6 +90,7 @@ private:
     void checkIndex(qsizetype index, qsizetype limit) const;
 
     QStringList m_lines;
+    bool m_mayHoldBreaks = false;
     bool m_bom = false;
     QString m_lineBreak = QStringLiteral("\r\n");
 };

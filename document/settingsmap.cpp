@@ -132,9 +132,11 @@ std::vector<LoadedSetting> loadSettings(const ConfigLines& lines) {
     for (const SettingMapping& row : kSettingMappings) {
         const QString key = QString::fromLatin1(row.key);
         LoadedSetting loaded;
-        loaded.present = findConfigLine(lines, key) >= 0;
+        const qsizetype index = findConfigLine(lines, key);
+        loaded.present = index >= 0;
         if (loaded.present) {
-            loaded.value = GetConfigValue(lines, key);
+            // As GetConfigValue reads it: the text after the key's separator.
+            loaded.value = lines.at(index).mid(key.size() + 1);
             loaded.state = decodeSetting(row.coding, loaded.value);
         }
         result.push_back(std::move(loaded));

@@ -59,9 +59,15 @@ enum PipelineStage {
 };
 
 const char* const kPipelineStageNames[PStageCount] = {
-    "readFileBytes",           "decode (UTF-8 check, split)", "ConvertConfigEncoding from",
-    "readSettings (27 reads)", "LoadSkill/TradeBlocks",       "writeSettings (27 writes)",
-    "StoreSkill/TradeBlocks",  "ConvertConfigEncoding to",    "encode",
+    "readFileBytes",
+    "decode (UTF-8 check, split)",
+    "ConvertConfigEncoding from",
+    "loadSettings (27 reads)",
+    "LoadSkill/TradeBlocks",
+    "writeSettingValues (27)",
+    "StoreBlocks",
+    "ConvertConfigEncoding to",
+    "encode",
     "writeFileAtomically",
 };
 
@@ -103,21 +109,20 @@ ConfigLines runPipeline(const QString& input, const QString& output, Timing<PSta
     timing.stage[PDecode] = lap.next();
     ConvertConfigEncoding(doc, QStringLiteral("from"));
     timing.stage[PConvertFrom] = lap.next();
-    const std::vector<std::optional<SettingState>> read = readSettings(doc);
+    const std::vector<LoadedSetting> read = loadSettings(doc);
     timing.stage[PReadSettings] = lap.next();
     const QString skillsMemo = LoadSkillBlocks(doc);
     const TradeMemos tradeMemos = LoadTradeBlocks(doc);
     timing.stage[PLoadBlocks] = lap.next();
-    // The window hands back the states it was given; a control left as it
-    // was shows its default state.
-    std::vector<SettingState> states;
-    states.reserve(read.size());
-    for (const std::optional<SettingState>& state : read)
-        states.push_back(state.value_or(SettingState{}));
-    writeSettings(doc, states);
+    // The window hands back the values it was given, as a save without edits
+    // does.
+    std::vector<std::optional<QString>> values;
+    values.reserve(read.size());
+    for (const LoadedSetting& setting : read)
+        values.push_back(setting.present ? std::optional(setting.value) : std::nullopt);
+    writeSettingValues(doc, values);
     timing.stage[PWriteSettings] = lap.next();
-    StoreSkillBlocks(doc, skillsMemo);
-    StoreTradeBlocks(doc, tradeMemos.buy, tradeMemos.store);
+    StoreBlocks(doc, {skillsMemo, tradeMemos.buy, tradeMemos.store});
     timing.stage[PStoreBlocks] = lap.next();
     ConvertConfigEncoding(doc, QStringLiteral("to"));
     timing.stage[PConvertTo] = lap.next();
@@ -278,9 +283,10 @@ int run(qsizetype lines, int repetitions) {
             if (findConfigLine(probe, QString::fromLatin1(row.key)) < 0)
                 ++missing;
         }
-        const auto read = readSettings(probe);
-        const auto empty = std::count(read.begin(), read.end(), std::nullopt);
-        std::printf("mapped keys: %d of %d present, %lld without a state\n",
+        const auto read = loadSettings(probe);
+        const auto empty = std::count_if(read.begin(), read.end(),
+                                         [](const LoadedSetting& s) { return !s.state; });
+        std::printf("mapped keys: %d of %d present, %lld kept as they stand\n",
                     kSettingCount - missing, kSettingCount, (long long)empty);
     }
     std::printf("repetitions: %d (best of)\n\n", repetitions);
