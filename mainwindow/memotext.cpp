@@ -47,9 +47,11 @@ char16_t ownFor(char16_t c) {
 }
 
 bool needsStandIns(const QString& text) {
-    for (const QChar c : text)
-        if (standInFor(c.unicode()) != 0 || isStandIn(c.unicode()))
+    // Every character below the first of them is passed at one comparison.
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x2028 && (standInFor(c.unicode()) != 0 || isStandIn(c.unicode())))
             return true;
+    }
     return false;
 }
 
@@ -67,32 +69,40 @@ QString toShown(const QString& text) {
     return shown;
 }
 
-QString fromShown(const QString& shown) {
-    if (!needsStandIns(shown))
-        return shown;
-    QString text;
-    text.reserve(shown.size());
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const char16_t c = shown.at(i).unicode();
-        if (c == kEscape && i + 1 < shown.size() && isStandIn(shown.at(i + 1).unicode()))
-            text += shown.at(++i);
-        else
-            text += QChar(ownFor(c));
-    }
-    return text;
-}
-
 } // namespace
 
 QString memoText(const QPlainTextEdit* memo) {
     // The raw text keeps every character as typed (the plain-text view would
     // turn no-break spaces into blanks); paragraph ends and the line
-    // separators setMemoText uses both end a line.
-    QString text = memo->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return fromShown(text);
+    // separators setMemoText uses both end a line. One pass copies runs of
+    // ordinary characters whole: a load reads every memo back (to restore
+    // it should the load fail) and a save reads all three.
+    const QString raw = memo->document()->toRawText();
+    const QChar* chars = raw.constData();
+    const qsizetype size = raw.size();
+    QString text;
+    text.reserve(size + size / 32 + 16);
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c != u'\n' && c < 0x2028)
+            continue;
+        const bool lineEnd =
+            c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+        if (!lineEnd && standInFor(c) == 0 && !isStandIn(c))
+            continue;
+        text.append(chars + run, i - run);
+        if (lineEnd) {
+            text += QLatin1String("\r\n");
+        } else if (c == kEscape && i + 1 < size && isStandIn(chars[i + 1].unicode())) {
+            text += chars[++i];
+        } else {
+            text += QChar(ownFor(c));
+        }
+        run = i + 1;
+    }
+    text.append(chars + run, size - run);
+    return text;
 }
 
 void setMemoText(QPlainTextEdit* memo, const QString& text) {
