@@ -212,6 +212,10 @@ std::vector<Block> blocks::findBlocks(const QStringList& lines) {
     return found;
 }
 
+qsizetype blocks::unclosedBlockStart(const QStringList& lines) {
+    return scanBlocks(lines, nullptr);
+}
+
 void blocks::appendMemoLine(QString& memo, const QString& line) {
     memo += line;
     memo += kCrLf;

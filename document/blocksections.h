@@ -48,6 +48,10 @@ struct Block {
 // block has no "}" before the end.
 std::vector<Block> findBlocks(const QStringList& lines);
 
+// The index of the opening line of the block that has no "}" before the end,
+// or -1 when every block is closed.
+qsizetype unclosedBlockStart(const QStringList& lines);
+
 // Appends one memo line (the line, then CR LF) to a memo text.
 void appendMemoLine(QString& memo, const QString& line);
 

@@ -2,6 +2,7 @@
 // Each builds its result on a copy and puts it in place only at the end, so a
 // failing step leaves the document, the controls, the memos, the caption and
 // the menu exactly as they were.
+#include "mainwindow/loaderror.h"
 #include "mainwindow/loadsteps.h"
 #include "mainwindow/memotext.h"
 #include "mainwindow/tform1.h"
@@ -9,6 +10,7 @@
 #include "botfolder/programstate.h"
 #include "document/blocksections.h"
 #include "document/configvalues.h"
+#include "document/lumseterror.h"
 #include "guicommon/commandboundary.h"
 #include "ui_tform1.h"
 
@@ -51,18 +53,24 @@ void loadsteps::reachControl(const char* key) {
 }
 
 TForm1::LoadedDocument TForm1::loadDocument(const QString& path) {
-    LoadedDocument loaded;
-    loadStep("read");
-    loaded.lines.loadFromFile(path);
-    loadStep("convert");
-    ConvertConfigEncoding(loaded.lines, QStringLiteral("from"));
-    loadStep("settings");
-    loaded.settings = loadSettings(loaded.lines);
-    loadStep("skill blocks");
-    loaded.skills = LoadSkillBlocks(loaded.lines);
-    loadStep("trade blocks");
-    loaded.trade = LoadTradeBlocks(loaded.lines);
-    return loaded;
+    // The error names the file, the line and the fault, so the player can
+    // mend the file.
+    try {
+        LoadedDocument loaded;
+        loadStep("read");
+        loaded.lines.loadFromFile(path);
+        loadStep("convert");
+        ConvertConfigEncoding(loaded.lines, QStringLiteral("from"));
+        loadStep("settings");
+        loaded.settings = loadSettings(loaded.lines);
+        loadStep("skill blocks");
+        loaded.skills = LoadSkillBlocks(loaded.lines);
+        loadStep("trade blocks");
+        loaded.trade = LoadTradeBlocks(loaded.lines);
+        return loaded;
+    } catch (const LumsetError& error) {
+        throw LumsetError(explainLoadFailure(error.message(), path));
+    }
 }
 
 bool TForm1::openDocument(const QString& path) {
@@ -125,6 +133,7 @@ ConfigLines TForm1::saveDocument(ConfigLines document, const QString& path) cons
 
 void TForm1::setCaptionFor(const QString& path) {
     setWindowTitle(QStringLiteral("lumset: ") + QFileInfo(path).fileName());
+    markUnmodified();
 }
 
 // Points ConfigPath at the bot's own configuration file; when there is none,
@@ -160,7 +169,7 @@ void TForm1::N3Click() {
     }
     runCommand([this] {
         m_configLines = saveDocument(m_configLines, m_documentFileName);
-        setCaptionFor(m_documentFileName);
+        confirmSaved(m_documentFileName);
     });
 }
 
@@ -168,14 +177,19 @@ void TForm1::N6Click() {
     runCommand([this] {
         QFileDialog* dialog = SaveDialog1();
         dialog->setDirectory(BaseDir + QLatin1String("control"));
-        if (guicommon::runModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-            return;
-        QString path = dialog->selectedFiles().constFirst();
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QLatin1String(".txt");
+        QString path;
+        // A "no" to replacing an existing file returns to the dialog.
+        do {
+            if (guicommon::runModal(*dialog) != QDialog::Accepted ||
+                dialog->selectedFiles().isEmpty())
+                return;
+            path = dialog->selectedFiles().constFirst();
+            if (QFileInfo(path).suffix().isEmpty())
+                path += QLatin1String(".txt");
+        } while (!mayReplace(path));
         m_configLines = saveDocument(m_configLines, path);
         m_documentFileName = path;
-        setCaptionFor(path);
+        confirmSaved(path);
     });
 }
 
@@ -193,10 +207,14 @@ void TForm1::N1231Click() {
             return;
         // Merges the window into the file as it is on disk now.
         ConfigLines onDisk;
-        onDisk.loadFromFile(ConfigPath);
-        ConvertConfigEncoding(onDisk, QStringLiteral("from"));
-        m_configLines = saveDocument(std::move(onDisk), ConfigPath);
+        try {
+            onDisk.loadFromFile(ConfigPath);
+            ConvertConfigEncoding(onDisk, QStringLiteral("from"));
+            m_configLines = saveDocument(std::move(onDisk), ConfigPath);
+        } catch (const LumsetError& error) {
+            throw LumsetError(explainLoadFailure(error.message(), ConfigPath));
+        }
         m_documentFileName = ConfigPath;
-        setCaptionFor(ConfigPath);
+        confirmSaved(ConfigPath);
     });
 }

@@ -240,6 +240,29 @@ void TForm1::showTransientNote(const QString& text) {
     note->findChild<QTimer*>()->start(2500);
 }
 
+void TForm1::confirmSaved(const QString& path) {
+    setCaptionFor(path);
+    showTransientNote(QStringLiteral("Сохранено: %1").arg(QFileInfo(path).fileName()));
+}
+
+bool TForm1::mayReplace(const QString& path) {
+    // A folder is left to the save's own error.
+    const QFileInfo file(path);
+    if (!file.exists() || file.isDir())
+        return true;
+    // Qt's own question, in the language of the loaded Qt translation; in
+    // Russian when none is loaded, as every text of the program is.
+    const char* const question = "%1 already exists.\nDo you want to replace it?";
+    QString text = QCoreApplication::translate("QFileDialog", question);
+    if (text == QLatin1String(question))
+        text = QStringLiteral("%1 уже существует.\nЗаменить его?");
+    QMessageBox box(QMessageBox::Warning, SaveDialog1()->windowTitle(), text.arg(file.fileName()),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    box.setObjectName(QStringLiteral("ReplaceQuestion"));
+    return guicommon::runModal(box) == QMessageBox::Yes;
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     m_placementChecks = 3;

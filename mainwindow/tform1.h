@@ -116,6 +116,12 @@ private:
     void markUnmodified();
     // A short note over the window's bottom edge that goes away by itself.
     void showTransientNote(const QString& text);
+    // After a successful save: the caption names the file, the marker goes,
+    // and a note says the file was saved.
+    void confirmSaved(const QString& path);
+    // Whether a save may write `path`: yes when no file is there, else the
+    // player's answer to the standard question.
+    bool mayReplace(const QString& path);
     std::unique_ptr<QFileDialog> makeTextFileDialog(const QString& name,
                                                     QFileDialog::AcceptMode mode) const;
     void connectCommands();

@@ -12,6 +12,8 @@ guicommon::ModalRunner guitest::ModalAnswers::runner() {
     return [this](QDialog& dialog) {
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             boxes << describeBox(*box);
+            if (box->standardButtons().testFlag(QMessageBox::Yes))
+                return int(questionAnswer);
             return int(QMessageBox::Ok);
         }
         if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {

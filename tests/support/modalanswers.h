@@ -28,7 +28,7 @@ ShownBox describeBox(const QMessageBox& box);
 
 // Answers through the seam: file dialogs from a queue of prepared answers (a
 // path to accept, or a cancel), message boxes by recording them and pressing
-// OK. Any other dialog is passed to `otherDialogs` when set, else rejected
+// OK, or for a yes-or-no question `questionAnswer` (yes unless set). Any other dialog is passed to `otherDialogs` when set, else rejected
 // and counted as unanswered.
 class ModalAnswers {
 public:
@@ -38,6 +38,7 @@ public:
     guicommon::ModalRunner runner();
     bool filesAllUsed() const { return m_files.isEmpty(); }
 
+    QMessageBox::StandardButton questionAnswer = QMessageBox::Yes;
     QList<ShownBox> boxes;
     QStringList fileDialogs;    // object names of the file dialogs shown
     QStringList fileDialogDirs; // the folder each of them opened in

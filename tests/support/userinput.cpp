@@ -154,16 +154,24 @@ QStringList guitest::windowState(const TForm1* window) {
     return state;
 }
 
-bool guitest::checkStoppedWithBox(const QList<ShownBox>& boxes, const QString& title,
+bool guitest::checkStoppedWithBox(const QList<ShownBox>& shown, const QString& title,
                                   const QString& text, const QStringList& stateBefore,
                                   const QStringList& stateAfter, const QStringList& filesBefore,
                                   const QStringList& filesAfter) {
+    // The question whether to replace an existing file, answered yes, is
+    // part of saving under a name, not of the failure.
+    QList<ShownBox> boxes;
+    for (const ShownBox& box : shown) {
+        if (box.objectName != QLatin1String("ReplaceQuestion"))
+            boxes << box;
+    }
     const char* file = __FILE__;
     return QTest::qCompare(boxes.size(), qsizetype(1), "boxes", "1", file, __LINE__) &&
            QTest::qCompare(boxes[0].title, title, "title", "expected", file, __LINE__) &&
            QTest::qCompare(int(boxes[0].icon), int(QMessageBox::Critical), "icon", "Critical", file,
                            __LINE__) &&
-           QTest::qCompare(boxes[0].text, text, "text", "expected", file, __LINE__) &&
+           QTest::qCompare(boxes[0].text.section(QStringLiteral("\n\n"), 0, 0), text, "text",
+                           "expected", file, __LINE__) &&
            QTest::qCompare(stateAfter, stateBefore, "stateAfter", "stateBefore", file, __LINE__) &&
            QTest::qCompare(filesAfter, filesBefore, "filesAfter", "filesBefore", file, __LINE__);
 }

@@ -46,7 +46,9 @@ QString describeControl(const TForm1* window, const QString& name);
 QStringList windowState(const TForm1* window);
 
 // What a stopped command leaves: exactly one critical box with `title` and
-// `text`, and the window and the files just as they were before it. False
+// `text` (its first paragraph: a load's error adds the file, line and fault
+// after an empty line), and the window and the files just as they were
+// before it. False
 // (the test marked failed) otherwise; callers check it with QVERIFY.
 [[nodiscard]] bool checkStoppedWithBox(const QList<ShownBox>& boxes, const QString& title,
                                        const QString& text, const QStringList& stateBefore,
