@@ -1,7 +1,6 @@
 #include "document/settingsmap.h"
 
 #include "document/configvalues.h"
-#include "document/lumseterror.h"
 
 #include <algorithm>
 
@@ -40,39 +39,6 @@ const std::array<SettingMapping, kSettingCount> kSettingMappings = {{
 
 namespace {
 
-bool convertsToInteger(Coding coding) {
-    return coding != Coding::ChoiceByText && coding != Coding::Text && coding != Coding::Index;
-}
-
-std::optional<SettingState> decodeInteger(Coding coding, int n) {
-    SettingState state;
-    switch (coding) {
-    case Coding::NumberByName:
-    case Coding::NumberToFixedButtons:
-        if (n < 0 || n > 2)
-            return std::nullopt;
-        state.index = n;
-        return state;
-    case Coding::Switch:
-        if (n != 0 && n != 1)
-            return std::nullopt;
-        state.checked = n == 1;
-        return state;
-    case Coding::PartySwitch:
-        if (n < 0 || n > 2)
-            return std::nullopt;
-        state.checked = n == 2;
-        return state;
-    case Coding::StorageNpcType:
-        if (n != 1 && n != 2)
-            return std::nullopt;
-        state.checked = n == 2;
-        return state;
-    default:
-        return std::nullopt;
-    }
-}
-
 // Decimal digits without a sign, blanks or leading zero: the form in which
 // an index is written.
 bool isPlainNumber(const QString& value) {
@@ -86,45 +52,6 @@ bool isPlainNumber(const QString& value) {
 }
 
 } // namespace
-
-std::vector<std::optional<SettingState>> readSettings(ConfigLines& lines) {
-    std::vector<std::optional<SettingState>> result;
-    result.reserve(kSettingCount);
-    for (const SettingMapping& row : kSettingMappings) {
-        const QString value = GetConfigValue(lines, QString::fromLatin1(row.key));
-        SettingState state;
-        if (row.coding == Coding::ChoiceByText || row.coding == Coding::Text) {
-            state.text = value;
-            result.emplace_back(state);
-            continue;
-        }
-        if (row.coding == Coding::Index) {
-            // An empty value means no selection.
-            if (value.isEmpty()) {
-                result.emplace_back(state);
-                continue;
-            }
-            const std::optional<int> n = parseConfigInteger(value);
-            if (!n)
-                throw LumsetError::invalidInteger(value);
-            state.index = *n < 0 ? -1 : *n;
-            result.emplace_back(state);
-            continue;
-        }
-        Q_ASSERT(convertsToInteger(row.coding));
-        // A missing or empty switch is not an error: documents of other bot
-        // versions lack some settings, and the control keeps its state.
-        if (value.isEmpty()) {
-            result.emplace_back(std::nullopt);
-            continue;
-        }
-        const std::optional<int> n = parseConfigInteger(value);
-        if (!n)
-            throw LumsetError::invalidInteger(value);
-        result.push_back(decodeInteger(row.coding, *n));
-    }
-    return result;
-}
 
 std::vector<LoadedSetting> loadSettings(const ConfigLines& lines) {
     std::vector<LoadedSetting> result;
@@ -205,15 +132,6 @@ std::optional<QString> encodeSetting(Coding coding, const SettingState& state) {
         return state.checked ? QStringLiteral("2") : QStringLiteral("1");
     }
     return std::nullopt;
-}
-
-void writeSettings(ConfigLines& lines, const std::vector<SettingState>& states) {
-    Q_ASSERT(states.size() == kSettingMappings.size());
-    std::vector<std::optional<QString>> values;
-    values.reserve(states.size());
-    for (int row = 0; row < kSettingCount; ++row)
-        values.push_back(encodeSetting(kSettingMappings[row].coding, states[row]));
-    writeSettingValues(lines, values);
 }
 
 void writeSettingValues(ConfigLines& lines, const std::vector<std::optional<QString>>& values) {

@@ -48,16 +48,6 @@ struct SettingState {
     }
 };
 
-// Reads the 27 settings, in reading order. An entry without a value means
-// "leave the control as it is" (a value outside the coding's cases, or a
-// missing or empty value for a coding that converts to an integer). For
-// ChoiceByText the window picks the first item equal to `text`; for Index the
-// window clears the selection when `index` is outside its items.
-// Raises "'v' is not a valid integer value" for a present, non-empty value that
-// is not an integer; `lines` may have gained trailing blanks on key lines
-// (see GetConfigValue) by then.
-std::vector<std::optional<SettingState>> readSettings(ConfigLines& lines);
-
 // What a load gives one control.
 struct LoadedSetting {
     // Whether the document has the key's line; a control whose key is
@@ -83,9 +73,6 @@ std::optional<SettingState> decodeSetting(Coding coding, const QString& value);
 // The value written for one control state; nullopt when the key is not
 // written at all (a radio group with no button checked).
 std::optional<QString> encodeSetting(Coding coding, const SettingState& state);
-
-// Writes the 27 control states (indexed as kSettingMappings) in writing order.
-void writeSettings(ConfigLines& lines, const std::vector<SettingState>& states);
 
 // Writes the 27 values (indexed as kSettingMappings) in writing order; a row
 // without a value is not written.

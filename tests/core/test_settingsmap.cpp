@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-using testing::errorOf;
-
 namespace {
 
 int rowOf(const char* key) {
@@ -93,6 +91,14 @@ std::vector<SettingState> usualStates() {
     };
 }
 
+// The values the states write, as the window hands them to a save.
+std::vector<std::optional<QString>> valuesOf(const std::vector<SettingState>& states) {
+    std::vector<std::optional<QString>> values;
+    for (int row = 0; row < kSettingCount; ++row)
+        values.push_back(encodeSetting(kSettingMappings[row].coding, states[size_t(row)]));
+    return values;
+}
+
 QStringList reversed(QStringList lines) {
     std::reverse(lines.begin(), lines.end());
     return lines;
@@ -106,8 +112,6 @@ class TestSettingsMap : public QObject {
 private slots:
     void codings_data();
     void codings();
-    void invalidInteger_data();
-    void invalidInteger();
     void readWholeDocument_data();
     void readWholeDocument();
     void writeWholeDocument_data();
@@ -135,20 +139,27 @@ void TestSettingsMap::codings_data() {
         << QStringList{"master  Chaos"} << "master" << false << " Chaos" << -1 << false;
     QTest::newRow("master not a number")
         << QStringList{"master 1.5"} << "master" << false << "1.5" << -1 << false;
-    QTest::newRow("text missing") << QStringList() << "lockMap" << false << "" << -1 << false;
+    QTest::newRow("text missing") << QStringList() << "lockMap" << true << "" << -1 << false;
     QTest::newRow("text key only")
         << QStringList{"lockMap"} << "lockMap" << false << "" << -1 << false;
 
-    // Index: empty or negative is no selection; the window bounds the top.
+    // Index: empty is no selection; the window bounds the top; any other
+    // form than plain digits is kept as it stands.
     QTest::newRow("server 1") << QStringList{"server 1"} << "server" << false << none << 1 << false;
     QTest::newRow("server 3") << QStringList{"server 3"} << "server" << false << none << 3 << false;
-    QTest::newRow("server -1") << QStringList{"server -1"} << "server" << false << none << -1
+    QTest::newRow("server -1") << QStringList{"server -1"} << "server" << true << none << -1
                                << false;
-    QTest::newRow("server -7") << QStringList{"server -7"} << "server" << false << none << -1
+    QTest::newRow("server 01") << QStringList{"server 01"} << "server" << true << none << -1
                                << false;
+    QTest::newRow("index letters")
+        << QStringList{"server abc"} << "server" << true << none << -1 << false;
+    QTest::newRow("index decimal point")
+        << QStringList{"char 1.5"} << "char" << true << none << -1 << false;
+    QTest::newRow("index overflow")
+        << QStringList{"serverType 2147483648"} << "serverType" << true << none << -1 << false;
     QTest::newRow("server empty") << QStringList{"server "} << "server" << false << none << -1
                                   << false;
-    QTest::newRow("server missing") << QStringList() << "server" << false << none << -1 << false;
+    QTest::newRow("server missing") << QStringList() << "server" << true << none << -1 << false;
     QTest::newRow("serverType, not server")
         << QStringList{"serverType 4", "server 2"} << "server" << false << none << 2 << false;
     QTest::newRow("char 0") << QStringList{"char 0"} << "char" << false << none << 0 << false;
@@ -161,6 +172,8 @@ void TestSettingsMap::codings_data() {
                                   << -1 << false;
     QTest::newRow("attackAuto -1")
         << QStringList{"attackAuto -1"} << "attackAuto" << true << none << -1 << false;
+    QTest::newRow("attackAuto blank")
+        << QStringList{"attackAuto  "} << "attackAuto" << true << none << -1 << false;
     QTest::newRow("itemsTakeAuto 2, party line first")
         << QStringList{"itemsTakeAuto_party 1", "itemsTakeAuto 2"} << "itemsTakeAuto" << false
         << none << 2 << false;
@@ -170,18 +183,27 @@ void TestSettingsMap::codings_data() {
                               << false;
     QTest::newRow("switch 1") << QStringList{"follow 1"} << "follow" << false << none << -1 << true;
     QTest::newRow("switch 5") << QStringList{"follow 5"} << "follow" << true << none << -1 << false;
-    QTest::newRow("switch hex 1") << QStringList{"follow $1"} << "follow" << false << none << -1
-                                  << true;
+    QTest::newRow("switch hex 1") << QStringList{"follow $1"} << "follow" << true << none << -1
+                                  << false;
     QTest::newRow("switch blank before 1")
-        << QStringList{"follow  1"} << "follow" << false << none << -1 << true;
+        << QStringList{"follow  1"} << "follow" << true << none << -1 << false;
+    QTest::newRow("switch trailing blank")
+        << QStringList{"attackAuto_onlyWhenSafe 1 "} << "attackAuto_onlyWhenSafe" << true << none
+        << -1 << false;
+    QTest::newRow("switch Unicode value")
+        << QStringList{QString::fromUtf8("follow да")} << "follow" << true << none << -1 << false;
+    QTest::newRow("switch after a tab")
+        << QStringList{"follow\t1"} << "follow" << false << none << -1 << true;
     QTest::newRow("switch missing")
         << QStringList{"followTarget 1"} << "follow" << true << none << -1 << false;
     QTest::newRow("switch key only")
         << QStringList{"follow"} << "follow" << true << none << -1 << false;
 
     // Party switch: 0 and 1 unchecked, 2 checked.
-    QTest::newRow("party 0") << QStringList{"partyAuto 0"} << "partyAuto" << false << none << -1
+    QTest::newRow("party 0") << QStringList{"partyAuto 0"} << "partyAuto" << true << none << -1
                              << false;
+    QTest::newRow("party word") << QStringList{"partyAuto two"} << "partyAuto" << true << none << -1
+                                << false;
     QTest::newRow("party 1") << QStringList{"partyAuto 1"} << "partyAuto" << false << none << -1
                              << false;
     QTest::newRow("party 2") << QStringList{"partyAuto 2"} << "partyAuto" << false << none << -1
@@ -206,6 +228,9 @@ void TestSettingsMap::codings_data() {
                                 << true << none << -1 << false;
     QTest::newRow("npc type 3") << QStringList{"storageAuto_npc_type 3"} << "storageAuto_npc_type"
                                 << true << none << -1 << false;
+    QTest::newRow("npc type trailing blank")
+        << QStringList{"storageAuto_npc_type 2 "} << "storageAuto_npc_type" << true << none << -1
+        << false;
     // The type line is not the storage switch's line.
     QTest::newRow("storageAuto from type line")
         << QStringList{"storageAuto_npc_type 1"} << "storageAuto" << true << none << -1 << false;
@@ -214,60 +239,25 @@ void TestSettingsMap::codings_data() {
 void TestSettingsMap::codings() {
     QFETCH(QStringList, lines);
     QFETCH(QString, key);
-    QFETCH(bool, leaveUnchanged);
+    QFETCH(bool, leaveUnchanged); // no state: the key is missing or its value kept
     QFETCH(QString, text);
     QFETCH(int, index);
     QFETCH(bool, checked);
 
     const int row = rowOf(qPrintable(key));
     QVERIFY(row >= 0);
-    ConfigLines doc(lines);
-    const std::vector<std::optional<SettingState>> states = readSettings(doc);
-    QCOMPARE(int(states.size()), kSettingCount);
+    const ConfigLines doc(lines);
+    const std::vector<LoadedSetting> loaded = loadSettings(doc);
+    QCOMPARE(int(loaded.size()), kSettingCount);
+    const std::optional<SettingState>& state = loaded[size_t(row)].state;
     if (leaveUnchanged) {
-        QVERIFY(!states[row].has_value());
+        QVERIFY(!state.has_value());
         return;
     }
-    QVERIFY(states[row].has_value());
-    QCOMPARE(states[row]->text, text);
-    QCOMPARE(states[row]->index, index);
-    QCOMPARE(states[row]->checked, checked);
-}
-
-void TestSettingsMap::invalidInteger_data() {
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("trailing blank")
-        << QStringList{"attackAuto_onlyWhenSafe 1 "} << "'1 ' is not a valid integer value";
-    QTest::newRow("index letters")
-        << QStringList{"server abc"} << "'abc' is not a valid integer value";
-    QTest::newRow("index decimal point")
-        << QStringList{"char 1.5"} << "'1.5' is not a valid integer value";
-    QTest::newRow("index overflow")
-        << QStringList{"serverType 2147483648"} << "'2147483648' is not a valid integer value";
-    QTest::newRow("radio blank") << QStringList{"attackAuto  "}
-                                 << "' ' is not a valid integer value";
-    QTest::newRow("party word") << QStringList{"partyAuto two"}
-                                << "'two' is not a valid integer value";
-    QTest::newRow("npc type trailing blank")
-        << QStringList{"storageAuto_npc_type 2 "} << "'2 ' is not a valid integer value";
-    QTest::newRow("Unicode value") << QStringList{QString::fromUtf8("follow да")}
-                                   << QString::fromUtf8("'да' is not a valid integer value");
-    // Reading goes in mapping order, not document order.
-    QTest::newRow("first in reading order")
-        << QStringList{"attackAuto x", "server y"} << "'y' is not a valid integer value";
-    QTest::newRow("sellAuto before npc type")
-        << QStringList{"storageAuto_npc_type bad", "sellAuto worse"}
-        << "'worse' is not a valid integer value";
-}
-
-void TestSettingsMap::invalidInteger() {
-    QFETCH(QStringList, lines);
-    QFETCH(QString, message);
-
-    ConfigLines doc(lines);
-    QCOMPARE(errorOf([&] { readSettings(doc); }), message);
+    QVERIFY(state.has_value());
+    QCOMPARE(state->text, text);
+    QCOMPARE(state->index, index);
+    QCOMPARE(state->checked, checked);
 }
 
 void TestSettingsMap::readWholeDocument_data() {
@@ -279,13 +269,13 @@ void TestSettingsMap::readWholeDocument_data() {
 void TestSettingsMap::readWholeDocument() {
     QFETCH(QStringList, lines);
 
-    ConfigLines doc(lines);
-    const std::vector<std::optional<SettingState>> states = readSettings(doc);
+    const ConfigLines doc(lines);
+    const std::vector<LoadedSetting> loaded = loadSettings(doc);
     const std::vector<SettingState> expected = usualStates();
-    QCOMPARE(int(states.size()), kSettingCount);
+    QCOMPARE(int(loaded.size()), kSettingCount);
     for (int row = 0; row < kSettingCount; ++row) {
-        QVERIFY2(states[row].has_value(), kSettingMappings[row].key);
-        QVERIFY2(*states[row] == expected[row], kSettingMappings[row].key);
+        QVERIFY2(loaded[row].state.has_value(), kSettingMappings[row].key);
+        QVERIFY2(*loaded[row].state == expected[row], kSettingMappings[row].key);
     }
     QCOMPARE(doc.lines(), lines);
 }
@@ -343,7 +333,7 @@ void TestSettingsMap::writeWholeDocument() {
         checkState(true),  textState(""),     checkState(false),
     };
     ConfigLines doc(lines);
-    writeSettings(doc, states);
+    writeSettingValues(doc, valuesOf(states));
     QCOMPARE(doc.lines(), expected);
 }
 
@@ -356,18 +346,18 @@ void TestSettingsMap::writeLeavesUnsetAndMissingKeys() {
     states[rowOf("server")] = indexState(1);
     states[rowOf("partyAuto")] = checkState(true);
     states[rowOf("lockMap")] = textState("prontera");
-    writeSettings(doc, states);
+    writeSettingValues(doc, valuesOf(states));
     QCOMPARE(doc.lines(), (QStringList{"attackAuto 7", "itemsTakeAuto", "attackAuto_party -1",
                                        "server 1", "partyAuto 2", "# lockMap x"}));
 }
 
 void TestSettingsMap::unchangedRoundTrip() {
+    // The states a load gives write every value back as it stands.
     ConfigLines doc(usualDocument());
-    const std::vector<std::optional<SettingState>> read = readSettings(doc);
     std::vector<SettingState> states;
-    for (const auto& s : read)
-        states.push_back(s.value_or(SettingState()));
-    writeSettings(doc, states);
+    for (const LoadedSetting& loaded : loadSettings(doc))
+        states.push_back(loaded.state.value_or(SettingState()));
+    writeSettingValues(doc, valuesOf(states));
     QCOMPARE(doc.lines(), usualDocument());
 }
 
