@@ -10,22 +10,69 @@
 #include "botfolder/programstate.h"
 #include "document/blocksections.h"
 #include "document/configvalues.h"
+#include "document/fileio.h"
 #include "document/lumseterror.h"
 #include "guicommon/commandboundary.h"
 #include "ui_tform1.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 struct TForm1::LoadedDocument {
     ConfigLines lines;
     std::vector<LoadedSetting> settings;
     QString skills;
     TradeMemos trade;
+    fileio::FileStamp stamp;
 };
 
 namespace {
+
+// The file this window last read or wrote, as it was then, so that a save
+// notices when another program (the bot itself) rewrote it since. The window
+// keeps it as a child object, made on first use.
+class KnownFile : public QObject {
+public:
+    explicit KnownFile(QObject* window) : QObject(window) {}
+    QString path;
+    fileio::FileStamp stamp;
+};
+
+KnownFile& knownFile(const QObject* window) {
+    for (QObject* child : window->children()) {
+        if (auto* found = dynamic_cast<KnownFile*>(child))
+            return *found;
+    }
+    // Bookkeeping beside the window's state, also for its const saves.
+    return *new KnownFile(const_cast<QObject*>(window));
+}
+
+// Before "Сохранить" writes over a file that changed on disk since this
+// window read or wrote it, the user decides. A file that is gone has nothing
+// to lose; one that cannot be read is left to the save's own error.
+bool mayOverwrite(QWidget* window, const QString& path) {
+    const KnownFile& known = knownFile(window);
+    if (known.path != path || known.stamp.size < 0)
+        return true;
+    const fileio::FileStamp now = fileio::currentStamp(path);
+    if (now.size < 0 || now == known.stamp)
+        return true;
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle),
+                    QStringLiteral("Файл «%1» изменён на диске после того, как редактор его "
+                                   "загрузил или сохранил (возможно, его переписал бот).\n"
+                                   "Перезаписать его?")
+                        .arg(elideForMessage(QDir::toNativeSeparators(path))),
+                    QMessageBox::Yes | QMessageBox::No, window);
+    box.setObjectName(QStringLiteral("ChangedOnDiskBox"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Перезаписать"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return guicommon::runModal(box) == QMessageBox::Yes;
+}
 
 loadsteps::Hook& loadStepHook() {
     static loadsteps::Hook hook;
@@ -58,7 +105,7 @@ TForm1::LoadedDocument TForm1::loadDocument(const QString& path) {
     try {
         LoadedDocument loaded;
         loadStep("read");
-        loaded.lines.loadFromFile(path);
+        loaded.lines = ConfigLines::decode(fileio::readFileBytes(path, &loaded.stamp), path);
         loadStep("convert");
         ConvertConfigEncoding(loaded.lines, QStringLiteral("from"));
         loadStep("settings");
@@ -87,6 +134,7 @@ void TForm1::showDocument(LoadedDocument&& loaded, const QString& fileName) {
     // the memory left); what they showed is put back then, and the rest of
     // the window is changed only after them.
     const ControlsSnapshot controls(this);
+    KnownFile& known = knownFile(this);
     QPlainTextEdit* const memos[] = {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE};
     const QString* const texts[] = {&loaded.skills, &loaded.trade.buy, &loaded.trade.store};
     const char* const steps[] = {"skills memo", "buy memo", "store memo"};
@@ -110,6 +158,8 @@ void TForm1::showDocument(LoadedDocument&& loaded, const QString& fileName) {
     m_ui->N3->setEnabled(true);
     m_ui->N6->setEnabled(true);
     m_documentFileName = fileName;
+    known.path = fileName;
+    known.stamp = loaded.stamp;
     setCaptionFor(fileName);
 }
 
@@ -124,10 +174,14 @@ ConfigLines TForm1::saveDocument(ConfigLines document, const QString& path) cons
     };
     const BlockMemos memos{memoToStore(m_ui->MSkills), memoToStore(m_ui->MBUY),
                            memoToStore(m_ui->MSTORE)};
+    KnownFile& known = knownFile(this);
     FormToConfig(document);
     StoreBlocks(document, memos);
     ConvertConfigEncoding(document, QStringLiteral("to"));
-    document.saveToFile(path);
+    fileio::FileStamp written;
+    fileio::writeFileAtomically(path, document.encode(), &written);
+    known.path = path;
+    known.stamp = written;
     return document;
 }
 
@@ -137,10 +191,12 @@ void TForm1::setCaptionFor(const QString& path) {
 }
 
 // Points ConfigPath at the bot's own configuration file; when there is none,
-// says so and returns false.
+// says so and returns false. Anything else standing there (a FIFO, a device)
+// is left to the read, whose message says what it is.
 bool TForm1::useBotConfigFile() {
     ConfigPath = BaseDir + QLatin1String(kConfigRelPath);
-    if (QFileInfo(ConfigPath).isFile())
+    const QFileInfo info(ConfigPath);
+    if (info.exists() && !info.isDir())
         return true;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
                     QStringLiteral("Файл не найден!!!\ncontrol\\config.txt"), QMessageBox::Ok,
@@ -168,6 +224,8 @@ void TForm1::N3Click() {
         return;
     }
     runCommand([this] {
+        if (!mayOverwrite(this, m_documentFileName))
+            return;
         m_configLines = saveDocument(m_configLines, m_documentFileName);
         confirmSaved(m_documentFileName);
     });

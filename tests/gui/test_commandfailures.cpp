@@ -127,6 +127,9 @@ void TestCommandFailures::failedCommandChangesNothing() {
     Session s(bot);
     if (!base.isEmpty()) {
         QVERIFY(bot.write("control/base.txt", crlf(base)));
+        // Aged already, so that aging the files below leaves the loaded file
+        // as the window read it: no question about a change on disk.
+        QVERIFY(bot.ageFiles());
         s.load(bot.path("control/base.txt"));
         QCOMPARE(s.answers.boxes.size(), 0);
         QCOMPARE(s.window->windowTitle(), QStringLiteral("lumset: base.txt"));

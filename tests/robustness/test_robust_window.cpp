@@ -128,7 +128,8 @@ private slots:
     void serverTableFailureKeepsStartUp();
     void unreadableConfigChangesNothing_data();
     void unreadableConfigChangesNothing();
-    void hugeInvalidValueIsQuotedShortly();
+    void hugeValuesAreQuotedShortly_data();
+    void hugeValuesAreQuotedShortly();
     void widgetCharactersSurviveLoadAndSave_data();
     void widgetCharactersSurviveLoadAndSave();
 };
@@ -168,10 +169,8 @@ void TestRobustWindow::unreadableConfigChangesNothing_data() {
         "The file is 64.0 MB (67108865 bytes); the editor reads files of up to 64 MB.");
     for (const QString command : {"N2", "N1230", "N1231"}) {
         const QByteArray name = command.toLatin1();
-        if (command == QLatin1String("N2")) {
-            QTest::addRow("%s: FIFO", name.constData()) << command << "fifo" << fifo;
-            QTest::addRow("%s: link to /dev/zero", name.constData()) << command << "zero" << device;
-        }
+        QTest::addRow("%s: FIFO", name.constData()) << command << "fifo" << fifo;
+        QTest::addRow("%s: link to /dev/zero", name.constData()) << command << "zero" << device;
         QTest::addRow("%s: over 64 MB", name.constData()) << command << "huge" << huge;
     }
 }
@@ -211,22 +210,60 @@ void TestRobustWindow::unreadableConfigChangesNothing() {
                                 snapshot(bot.root())));
 }
 
-void TestRobustWindow::hugeInvalidValueIsQuotedShortly() {
-    const BotFolder bot;
-    const QString value = QString(10 * 1024 * 1024, QLatin1Char('7')) + QLatin1Char('x');
-    QVERIFY(bot.write(QStringLiteral("control/config.txt"),
-                      crlf({QStringLiteral("lockMap x"), QStringLiteral("attackAuto ") + value})));
-    Session session(bot);
-    const QStringList stateBefore = windowState(session.window);
-    session.get<QAction>("N1230")->trigger();
+void TestRobustWindow::hugeValuesAreQuotedShortly_data() {
+    QTest::addColumn<QStringList>("lines"); // control/config.txt
+    QTest::addColumn<QString>("memoLine");  // typed into the skill memo before saving
+    QTest::addColumn<bool>("saved");        // else the save stops with a box
 
+    const QString huge = QString(10 * 1024 * 1024, QLatin1Char('7')) + QLatin1Char('x');
+    QTest::newRow("value kept and written back")
+        << QStringList{QStringLiteral("lockMap x"), QStringLiteral("attackAuto ") + huge}
+        << QString() << true;
+    QTest::newRow("block line in the file without its end")
+        << QStringList{QStringLiteral("######## Block options ########"), QString(), QString(),
+                       QStringLiteral("attackSkillSlot ") + huge + QStringLiteral(" {"),
+                       QStringLiteral("\tlvl 1")}
+        << QString() << false;
+    QTest::newRow("memo block without its end")
+        << QStringList{QStringLiteral("######## Block options ########"), QString(), QString(),
+                       QStringLiteral("autoSwitch_default_rightHand x")}
+        << QStringLiteral("attackSkillSlot ") + huge.left(1024 * 1024) + QStringLiteral(" {")
+        << false;
+}
+
+void TestRobustWindow::hugeValuesAreQuotedShortly() {
+    // A value or line of megabytes: the window and its messages show a few
+    // hundred characters of it at most, and a save writes it back whole.
+    QFETCH(QStringList, lines);
+    QFETCH(QString, memoLine);
+    QFETCH(bool, saved);
+
+    const BotFolder bot;
+    QVERIFY(bot.write(QStringLiteral("control/config.txt"), crlf(lines)));
+    const QByteArray before = bot.read(QStringLiteral("control/config.txt"));
+    Session session(bot);
+    session.get<QAction>("N1230")->trigger();
+    if (!memoLine.isEmpty()) {
+        QVERIFY(session.answers.boxes.isEmpty());
+        session.get<QPlainTextEdit>("MSkills")->setPlainText(memoLine);
+    }
+    if (session.answers.boxes.isEmpty())
+        session.get<QAction>("N1231")->trigger();
+
+    for (const QWidget* widget : session.window->findChildren<QWidget*>())
+        QVERIFY2(widget->toolTip().size() <= 600,
+                 qPrintable(widget->objectName() + QLatin1Char(' ') + widget->toolTip().left(100)));
+    if (saved) {
+        QVERIFY(session.answers.boxes.isEmpty());
+        QCOMPARE(bot.read(QStringLiteral("control/config.txt")), before);
+        return;
+    }
     QCOMPARE(session.answers.boxes.size(), 1);
     const QString text = session.answers.boxes[0].text;
-    QVERIFY2(text.size() < 300, qPrintable(QString::number(text.size())));
-    QVERIFY(text.startsWith(QStringLiteral("'7777")));
+    QVERIFY2(text.size() < 800, qPrintable(text.left(800)));
+    QVERIFY2(text.contains(QStringLiteral("attackSkillSlot 7777")), qPrintable(text));
     QVERIFY(text.contains(QChar(0x2026)));
-    QVERIFY(text.endsWith(QStringLiteral("77x' is not a valid integer value.")));
-    QCOMPARE(windowState(session.window), stateBefore);
+    QCOMPARE(bot.read(QStringLiteral("control/config.txt")), before);
 }
 
 void TestRobustWindow::widgetCharactersSurviveLoadAndSave_data() {
