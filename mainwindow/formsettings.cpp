@@ -155,7 +155,28 @@ QString shortened(const QString& value) {
 
 // Gives each widget of a row its own tool tip back, or its own tool tip and
 // a note of the kept value.
+void showKeptNote(const QList<QWidget*>& widgets, const std::optional<QString>& kept);
+
+// Once the user changes a control that shows a kept value, the value is no
+// longer what a save writes, so its note goes; the row's widgets share it.
+void dropNoteOnChange(const QList<QWidget*>& widgets) {
+    const auto drop = [widgets] { showKeptNote(widgets, std::nullopt); };
+    for (QWidget* widget : widgets) {
+        if (widget->property("lumsetNoteGuard").toBool())
+            continue;
+        widget->setProperty("lumsetNoteGuard", true);
+        if (auto* box = qobject_cast<QCheckBox*>(widget))
+            QObject::connect(box, &QCheckBox::stateChanged, box, drop);
+        else if (auto* list = qobject_cast<QComboBox*>(widget))
+            QObject::connect(list, &QComboBox::currentIndexChanged, list, drop);
+        else if (auto* button = qobject_cast<QRadioButton*>(widget))
+            QObject::connect(button, &QRadioButton::toggled, button, drop);
+    }
+}
+
 void showKeptNote(const QList<QWidget*>& widgets, const std::optional<QString>& kept) {
+    if (kept)
+        dropNoteOnChange(widgets);
     for (QWidget* widget : widgets) {
         const QVariant own = widget->property(kOwnToolTip);
         if (!own.isValid() && !kept)
@@ -289,13 +310,14 @@ void TForm1::ConfigToForm(const std::vector<LoadedSetting>& settings) {
         loadsteps::reachControl(mapping.key);
         const std::optional<QString> kept =
             loaded.present && !states[size_t(row)] ? std::optional(loaded.value) : std::nullopt;
-        showKeptNote(widgetsOf(this, mapping), kept);
         if (!loaded.present)
             applyMissing(this, mapping);
         else if (kept)
             applyKept(this, mapping, *kept);
         else
             applyState(this, mapping, *states[size_t(row)]);
+        // After the state: a change of state takes a note away.
+        showKeptNote(widgetsOf(this, mapping), kept);
     }
     for (int row = 0; row < kSettingCount; ++row)
         record->shown[size_t(row)] = shownState(this, kSettingMappings[size_t(row)]);
@@ -378,8 +400,6 @@ void ControlsSnapshot::restore() const {
     }
     for (const Shown& shown : m_shown) {
         QWidget* widget = shown.widget;
-        widget->setProperty(kOwnToolTip, shown.ownToolTip);
-        widget->setToolTip(shown.toolTip);
         if (auto* box = qobject_cast<QCheckBox*>(widget)) {
             box->setCheckState(Qt::CheckState(shown.number));
             box->setTristate(shown.flag);
@@ -392,5 +412,10 @@ void ControlsSnapshot::restore() const {
         } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
             field->setText(shown.text);
         }
+    }
+    // The notes last: putting a state back takes a note away.
+    for (const Shown& shown : m_shown) {
+        shown.widget->setProperty(kOwnToolTip, shown.ownToolTip);
+        shown.widget->setToolTip(shown.toolTip);
     }
 }

@@ -217,6 +217,12 @@ void TestSettingsForm::keptValuesShowInToolTips() {
         states << describeControl(s.window, "CheckBox4");
     }
     QCOMPARE(states, (QStringList{"on", "off", "on", "off"}));
+    // What the user gave it replaces the kept value, and its note.
+    QCOMPARE(tipOf("CheckBox4"), QString());
+    QVERIFY(applyEdits(s.window, {"RB1_1=on", "CBServType=oVO"}));
+    QCOMPARE(tipOf("RB1_0"), QString());
+    QCOMPARE(tipOf("CBServType"), QString());
+    QVERIFY(tipOf("CBMasterServ").contains("Russia - rRO"));
 
     QVERIFY(bot.write("control/usual.txt", crlf({"master Chaos", "serverType 3", "attackAuto 1",
                                                  "attackAuto_onlyWhenSafe 0", "partyAuto 2"})));
