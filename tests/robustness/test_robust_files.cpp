@@ -241,6 +241,8 @@ void TestRobustFiles::saveFaultKeepsOldFile() {
             if (::geteuid() == 0)
                 options << QStringLiteral("--user") << QString::number(kNobody);
         }
+    } else if (fault == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(target + QStringLiteral("/kept")));
     } else if (fault == QLatin1String("fifo") || fault == QLatin1String("fifolink")) {
         const QString fifo = folder + QStringLiteral("/pipe");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
@@ -263,6 +265,8 @@ void TestRobustFiles::saveFaultKeepsOldFile() {
     QCOMPARE(entries(folder), before); // no temporary file left behind
     if (fault == QLatin1String("readonly") || fault == QLatin1String("fsize"))
         QCOMPARE(readBytes(target), old);
+    else if (fault == QLatin1String("folder"))
+        QCOMPARE(entries(target), QStringList{QStringLiteral("kept")});
     else if (fault != QLatin1String("loop"))
         QVERIFY(QFileInfo(QFileInfo(target).canonicalFilePath()).exists() &&
                 !QFileInfo(QFileInfo(target).canonicalFilePath()).isFile());
