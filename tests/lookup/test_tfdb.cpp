@@ -226,7 +226,10 @@ private slots:
         open(1);
         QCOMPARE(m_grid->model()->rowCount(), 8);
         QCOMPARE(m_item->text(), QStringLiteral("ap"));
+        m_map->setFocus();
+        QTest::keyClick(m_map, Qt::Key_End);
         guitest::typeText(m_map, QStringLiteral("r"));
+        QCOMPARE(m_map->text(), QStringLiteral("mor"));
         QCOMPARE(items(), (QStringList{QStringLiteral("Apple"), QStringLiteral("apricot")}));
     }
 
