@@ -9,6 +9,7 @@
 #include "guicommon/startuptrace.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -48,7 +49,9 @@ int runLumset(int argc, char** argv, SceneViewFactory sceneViewFactory) {
     StartupOptions options;
     options.programDir =
         line.botFolder.isEmpty() ? QCoreApplication::applicationDirPath() : line.botFolder;
-    options.documentPath = line.documentPath;
+    // "Сохранить" writes the loaded file again later: the path is kept whole.
+    if (!line.documentPath.isEmpty())
+        options.documentPath = QFileInfo(line.documentPath).absoluteFilePath();
     options.sceneViewFactory = std::move(sceneViewFactory);
     if (!startLumset(options))
         return 1;
