@@ -88,8 +88,8 @@ signals:
     // The world map is wanted: MapPickMode 1 picks the lock map, 0 the
     // storage NPC.
     void worldMapRequested(int mapPickMode);
-    // The trade search is wanted: TradePickMode 0 adds buy blocks, 1 picks
-    // the sell NPC.
+    // The trade search is wanted: TradePickMode 0 picks the sell NPC, 1 adds
+    // buy blocks.
     void tradeSearchRequested(int tradePickMode);
     void skillPickerRequested();
     void aboutRequested();
