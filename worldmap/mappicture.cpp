@@ -20,7 +20,9 @@ MapPicture::~MapPicture() {
 }
 
 QImage MapPicture::decode() {
+    // Named format and no probing: only the JPEG plugin is loaded.
     QImageReader reader(QStringLiteral(":/worldmap/worldmap.jpg"), "jpg");
+    reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 
