@@ -107,6 +107,27 @@ struct Span {
     qsizetype end = -1;
 };
 
+// Files of later bot versions hold blocks of other kinds ("useSelf_item
+// Potion {" ... "}") among the areas. When `pos` lies inside such a block (a
+// line outside the known blocks that ends in "{", up to the next "}" line),
+// the line after its "}"; else `pos`.
+qsizetype afterForeignBlock(const WorkLines& work, qsizetype pos) {
+    const qsizetype size = work.lines.size();
+    if (pos <= 0 || pos >= size)
+        return pos;
+    qsizetype open = pos - 1;
+    while (open >= 0 && !isClosingLine(work.lines.at(open)) &&
+           !(work.tags[size_t(open)] == Plain && endsWithOpeningBrace(work.lines.at(open))))
+        --open;
+    if (open < 0 || isClosingLine(work.lines.at(open)))
+        return pos;
+    for (qsizetype close = pos; close < size; ++close) {
+        if (isClosingLine(work.lines.at(close)))
+            return close + 1;
+    }
+    return pos;
+}
+
 Span areaSpan(const WorkLines& work, const AreaRule& rule) {
     Span span;
     const qsizetype anchor = findPlain(work, rule.isAnchor);
@@ -122,6 +143,15 @@ Span areaSpan(const WorkLines& work, const AreaRule& rule) {
            !(work.tags[size_t(span.end)] == Plain && beginsWith(work.lines.at(span.end), rule.end)))
         ++span.end;
     return span;
+}
+
+// Where an area's memo goes in: its first line, or behind a block of a kind
+// the editor does not know that the first line falls into, when that block
+// ends before the area does. The area itself stays as it is, so that the
+// next save finds the inserted lines inside it again.
+qsizetype insertionPoint(const WorkLines& work, const Span& span) {
+    const qsizetype behind = afterForeignBlock(work, span.first);
+    return behind <= span.end ? behind : span.first;
 }
 
 // Keeps the lines whose `drop` flag is false, moving rather than copying.
@@ -333,7 +363,7 @@ void StoreBlocks(ConfigLines& doc, const BlockMemos& memos) {
     for (int k = 0; k < 3; ++k) {
         if (!stored[k])
             continue;
-        firsts[k] = areaSpan(work, kAreas[k]).first;
+        firsts[k] = insertionPoint(work, areaSpan(work, kAreas[k]));
         needed = std::max(needed, firsts[k]);
         added += inserted[k].size() + 2;
     }

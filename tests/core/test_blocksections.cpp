@@ -339,6 +339,16 @@ void TestBlockSections::storeSkills_data() {
         << QStringList{anchor, "buyAuto B {", "\tx", "", "}", "", "getAuto G {", "", "}", end} << m
         << (QStringList{anchor, "buyAuto B {", "\tx", "", "}"} + ins +
             QStringList{"getAuto G {", "", "}", end});
+    // Blocks of kinds the editor does not know keep their lines together.
+    QTest::newRow("a block of another kind is not split")
+        << QStringList{anchor, "k1", "useSelf_item Potion {", "\thp < 50%", "", "}", "", "a", end}
+        << m
+        << (QStringList{anchor, "k1", "useSelf_item Potion {", "\thp < 50%", "}"} + ins +
+            QStringList{"a", end});
+    QTest::newRow("a block of another kind that the end line falls into")
+        << QStringList{anchor, "k1", "useSelf_item Potion {", "\thp", end, "}"} << m
+        << (QStringList{anchor, "k1", "useSelf_item Potion {"} + ins +
+            QStringList{"\thp", end, "}"});
     QTest::newRow("only the first anchor")
         << QStringList{anchor, "k1", "k2", "", end, anchor, "k1", "k2", "", end} << m
         << (QStringList{anchor, "k1", "k2"} + ins + QStringList{end, anchor, "k1", "k2", "", end});

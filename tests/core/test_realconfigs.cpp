@@ -149,6 +149,8 @@ void TestRealConfigs::storesAreStable() {
         "}",
         "\tattr",
         "buyAuto",
+        "useSelf_item I {",
+        "equipAuto {",
     };
     QRandomGenerator random(20261213);
     int checked = 0;
