@@ -107,17 +107,23 @@ struct Span {
     qsizetype end = -1;
 };
 
+// Whether `line` of the document opens a block of a kind the editor does not
+// know: it ends in "{" and is neither a comment nor a line of a known block.
+bool opensForeignBlock(const WorkLines& work, qsizetype line) {
+    const QString& text = work.lines.at(line);
+    return work.tags[size_t(line)] == Plain && !text.startsWith(QLatin1Char('#')) &&
+           endsWithOpeningBrace(text);
+}
+
 // Files of later bot versions hold blocks of other kinds ("useSelf_item
-// Potion {" ... "}") among the areas. When `pos` lies inside such a block (a
-// line outside the known blocks that ends in "{", up to the next "}" line),
-// the line after its "}"; else `pos`.
+// Potion {" ... "}") among the areas. When `pos` lies inside such a block (up
+// to its first "}" line), the line after that "}"; else `pos`.
 qsizetype afterForeignBlock(const WorkLines& work, qsizetype pos) {
     const qsizetype size = work.lines.size();
     if (pos <= 0 || pos >= size)
         return pos;
     qsizetype open = pos - 1;
-    while (open >= 0 && !isClosingLine(work.lines.at(open)) &&
-           !(work.tags[size_t(open)] == Plain && endsWithOpeningBrace(work.lines.at(open))))
+    while (open >= 0 && !isClosingLine(work.lines.at(open)) && !opensForeignBlock(work, open))
         --open;
     if (open < 0 || isClosingLine(work.lines.at(open)))
         return pos;

@@ -345,6 +345,9 @@ void TestBlockSections::storeSkills_data() {
         << m
         << (QStringList{anchor, "k1", "useSelf_item Potion {", "\thp < 50%", "}"} + ins +
             QStringList{"a", end});
+    QTest::newRow("a comment ending in { opens no block")
+        << QStringList{anchor, "# attackSkillSlot {", "k2", "a", "}", end} << m
+        << (QStringList{anchor, "# attackSkillSlot {", "k2"} + ins + QStringList{"a", "}", end});
     QTest::newRow("a block of another kind that the end line falls into")
         << QStringList{anchor, "k1", "useSelf_item Potion {", "\thp", end, "}"} << m
         << (QStringList{anchor, "k1", "useSelf_item Potion {"} + ins +
