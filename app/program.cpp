@@ -13,6 +13,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -32,6 +33,10 @@ void loadQtTranslations(QApplication& app) {
 } // namespace
 
 int runLumset(int argc, char** argv, SceneViewFactory sceneViewFactory) {
+    // A write past the process's file size limit then fails like a full disk
+    // (the save reports it and keeps the old file) instead of killing the
+    // program with the user's unsaved edits.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setStyle(new DeferredIconStyle);
     guicommon::traceStartup("application");
