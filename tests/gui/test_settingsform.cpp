@@ -30,6 +30,7 @@ private slots:
     void emptyDocumentClearsListsAndFieldsOnly();
     void keptValuesShowInToolTips();
     void longKeptValuesShownShort();
+    void picksCountAsChanges();
     void writing_data();
     void writing();
 };
@@ -257,6 +258,34 @@ void TestSettingsForm::longKeptValuesShownShort() {
     s.get<QAction>("N3")->trigger();
     QCOMPARE(s.answers.boxes.size(), 0);
     QCOMPARE(bot.read("control/long.txt"), crlf(lines));
+}
+
+// A pick from the world map or the trade search changes a control as typing
+// does: the save compares what the control shows, not how it came there.
+void TestSettingsForm::picksCountAsChanges() {
+    BotFolder bot;
+    {
+        Session s(bot);
+        QVERIFY(bot.write("control/doc.txt", crlf({"lockMap geffen", "sellAuto_npc prontera 1 2",
+                                                   "storageAuto_npc payon 3 4"})));
+        s.load(bot.path("control/doc.txt"));
+        s.window->setLockMap(QStringLiteral("izlude"));
+        s.window->setSellNpc(QStringLiteral("prontera 1 2"));
+        s.window->setStorageNpc(QStringLiteral("alberta 5 6"));
+        s.get<QAction>("N3")->trigger();
+        QCOMPARE(s.answers.boxes.size(), 0);
+        QCOMPARE(bot.read("control/doc.txt"), crlf({"lockMap izlude", "sellAuto_npc prontera 1 2",
+                                                    "storageAuto_npc alberta 5 6"}));
+    }
+    // Before any load, a pick is the only value the window writes.
+    Session fresh(bot);
+    QVERIFY(bot.write("control/config.txt",
+                      crlf({"lockMap geffen", "username bob", "storageAuto_npc x"})));
+    fresh.window->setLockMap(QStringLiteral("payon"));
+    fresh.get<QAction>("N1231")->trigger();
+    QCOMPARE(fresh.answers.boxes.size(), 0);
+    QCOMPARE(bot.read("control/config.txt"),
+             crlf({"lockMap payon", "username bob", "storageAuto_npc x"}));
 }
 
 // ---------------------------------------------------------------------------
