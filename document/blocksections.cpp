@@ -105,6 +105,10 @@ const AreaRule kAreas[] = {
 struct Span {
     qsizetype first = -1;
     qsizetype end = -1;
+    // Kept lines the document lacks: an end line or the end of the document
+    // came first. The save makes them up with empty lines in front of the
+    // memo, so that the next save finds the memo in the same place.
+    int missing = 0;
 };
 
 // Whether `line` of the document opens a block of a kind the editor does not
@@ -140,13 +144,23 @@ Span areaSpan(const WorkLines& work, const AreaRule& rule) {
     if (anchor < 0)
         return span;
     const qsizetype size = work.lines.size();
-    span.first = anchor + 1 + rule.kept;
+    const auto isEnd = [&](qsizetype i) {
+        return work.tags[size_t(i)] == Plain && beginsWith(work.lines.at(i), rule.end);
+    };
+    // The kept lines end early at an end line (a compact file without the
+    // heading's comment lines), so that the memo stays in front of it.
+    span.first = anchor + 1;
+    int kept = 0;
+    while (kept < rule.kept && span.first < size && !isEnd(span.first)) {
+        ++span.first;
+        ++kept;
+    }
+    span.missing = rule.kept - kept;
     // Never insert into a block that stays.
-    while (span.first < size && work.tags[size_t(span.first)] == BlockInner)
+    while (span.missing == 0 && span.first < size && work.tags[size_t(span.first)] == BlockInner)
         ++span.first;
     span.end = span.first;
-    while (span.end < size &&
-           !(work.tags[size_t(span.end)] == Plain && beginsWith(work.lines.at(span.end), rule.end)))
+    while (span.end < size && !isEnd(span.end))
         ++span.end;
     return span;
 }
@@ -156,6 +170,8 @@ Span areaSpan(const WorkLines& work, const AreaRule& rule) {
 // ends before the area does. The area itself stays as it is, so that the
 // next save finds the inserted lines inside it again.
 qsizetype insertionPoint(const WorkLines& work, const Span& span) {
+    if (span.missing > 0)
+        return span.first;
     const qsizetype behind = afterForeignBlock(work, span.first);
     return behind <= span.end ? behind : span.first;
 }
@@ -364,19 +380,16 @@ void StoreBlocks(ConfigLines& doc, const BlockMemos& memos) {
     // all found in the document without the memos; where two areas start at
     // the same line the skill memo comes first, then the buy memo.
     qsizetype firsts[3] = {-1, -1, -1};
-    qsizetype needed = 0;
+    int missing[3] = {0, 0, 0};
     qsizetype added = 0;
     for (int k = 0; k < 3; ++k) {
         if (!stored[k])
             continue;
-        firsts[k] = insertionPoint(work, areaSpan(work, kAreas[k]));
-        needed = std::max(needed, firsts[k]);
-        added += inserted[k].size() + 2;
+        const Span span = areaSpan(work, kAreas[k]);
+        firsts[k] = insertionPoint(work, span);
+        missing[k] = span.missing;
+        added += missing[k] + inserted[k].size() + 2;
     }
-    // A document that ends within the kept lines is made long enough, so the
-    // next load finds the memo where this save put it.
-    while (work.lines.size() < needed)
-        work.lines.append(QString());
 
     QStringList result;
     result.reserve(work.lines.size() + added);
@@ -384,8 +397,8 @@ void StoreBlocks(ConfigLines& doc, const BlockMemos& memos) {
         for (int k = 0; k < 3; ++k) {
             if (firsts[k] != i)
                 continue;
-            result.append(QString());
-            result.append(QString());
+            for (int m = 0; m < missing[k] + 2; ++m)
+                result.append(QString());
             result.append(inserted[k]);
         }
         if (i < work.lines.size())

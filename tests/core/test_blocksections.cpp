@@ -327,9 +327,14 @@ void TestBlockSections::storeSkills_data() {
     QTest::newRow("no end line: the area runs to the end")
         << QStringList{anchor, "k1", "k2", "a", "", "b", ""} << m
         << (QStringList{anchor, "k1", "k2"} + ins + QStringList{"a", "b"});
-    QTest::newRow("end line among the kept lines is no end")
+    // A compact file: the end line ends the kept lines, and empty lines make
+    // them up in front of the memo, as the next save expects them.
+    QTest::newRow("end line among the kept lines ends them")
         << QStringList{anchor, end, "k2", "", "a", end} << m
-        << (QStringList{anchor, end, "k2"} + ins + QStringList{"a", end});
+        << (QStringList{anchor, "", ""} + ins + QStringList{end, "k2", "", "a", end});
+    QTest::newRow("compact file, blocks right after the anchor")
+        << QStringList{anchor, "partySkill A {", "}", "# mine", "partySkill B {", "}", end} << m
+        << (QStringList{anchor, "# mine", ""} + ins + QStringList{end});
     QTest::newRow("anchor near the end: kept lines made up")
         << QStringList{"x", anchor} << m << (QStringList{"x", anchor, "", ""} + ins);
     QTest::newRow("blocks among the kept lines leave")
