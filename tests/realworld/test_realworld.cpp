@@ -369,6 +369,55 @@ void showPageOf(TForm1* window, QWidget* widget) {
     return list->currentIndex() != before;
 }
 
+// The 27 settings the window shows.
+const char* const kMappedKeys[] = {"master",
+                                   "server",
+                                   "username",
+                                   "password",
+                                   "char",
+                                   "serverType",
+                                   "attackAuto",
+                                   "attackAuto_onlyWhenSafe",
+                                   "attackDistanceAuto",
+                                   "runFromTarget",
+                                   "attackCanSnipe",
+                                   "lockMap",
+                                   "itemsTakeAuto",
+                                   "partyAuto",
+                                   "itemsTakeAuto_party",
+                                   "attackAuto_party",
+                                   "follow",
+                                   "followTarget",
+                                   "followEmotion",
+                                   "followFaceDirection",
+                                   "followSitAuto",
+                                   "adminPassword",
+                                   "sellAuto",
+                                   "sellAuto_npc",
+                                   "storageAuto",
+                                   "storageAuto_npc",
+                                   "storageAuto_npc_type"};
+
+// The line that holds `key`: the first one that begins with it followed by a
+// blank, a tab or nothing. -1 when none does.
+qsizetype keyLine(const QStringList& lines, const QString& key) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        if (line.startsWith(key) && (line.size() == key.size() || line.at(key.size()) == u' ' ||
+                                     line.at(key.size()) == u'\t'))
+            return i;
+    }
+    return -1;
+}
+
+// A key's line with `value` written as the window writes it: the line stays
+// when it already holds the value, else the value replaces the text after
+// the separator, which stays (a line with only the key gains a blank).
+QString withValue(const QString& line, const QString& key, const QString& value) {
+    if (line.size() == key.size())
+        return value.isEmpty() ? line : key + QLatin1Char(' ') + value;
+    return line.mid(key.size() + 1) == value ? line : line.left(key.size() + 1) + value;
+}
 } // namespace
 
 class TestRealWorld : public QObject {
@@ -379,6 +428,8 @@ private slots:
     void untouchedRoundTrip();
     void oneControlChanged_data();
     void oneControlChanged();
+    void profileIntoConfig_data();
+    void profileIntoConfig();
 };
 
 void TestRealWorld::untouchedRoundTrip_data() {
@@ -571,6 +622,70 @@ void TestRealWorld::oneControlChanged() {
     QVERIFY(press(s, "N3", kSave));
     QVERIFY2(s.answers.boxes.isEmpty(), qPrintable(boxesSeen(s)));
     QCOMPARE(bot.read(QStringLiteral("control/profile.txt")), edited);
+}
+
+// A profile opened with "Загрузить..." and written with "Сохранить в
+// Config.txt" into another configuration: each setting the profile holds
+// takes the profile's value on its own line, a setting the profile lacks is
+// left alone, the blocks of each kind with an area in the configuration are
+// the profile's, and every other line stays as it was.
+void TestRealWorld::profileIntoConfig_data() {
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("config");
+    const char* const pairs[][2] = {
+        {"classic-ru-crlf.txt", "later-twro-lf.txt"},
+        {"later-twro-lf.txt", "no-anchors-lf.txt"},
+        {"tabs-novalue-crlf.txt", "classic-ru-crlf.txt"},
+        {"cro-bom-crlf.txt", "portuguese-cr.txt"},
+        {"no-anchors-lf.txt", "unusual-order-crlf.txt"},
+        {"one-line-crlf.txt", "cro-bom-crlf.txt"},
+        {"hand-blocks-crlf.txt", "outside-areas-crlf.txt"},
+    };
+    for (const auto& pair : pairs)
+        QTest::addRow("%s into %s", pair[0], pair[1])
+            << QString::fromLatin1(pair[0]) << QString::fromLatin1(pair[1]);
+}
+
+void TestRealWorld::profileIntoConfig() {
+    QFETCH(QString, profile);
+    QFETCH(QString, config);
+    const QByteArray profileBytes = configFile(profile);
+    const QByteArray configBytes = configFile(config);
+
+    BotFolder bot;
+    QVERIFY(bot.write(QStringLiteral("control/profile.txt"), profileBytes));
+    QVERIFY(bot.write(QStringLiteral("control/config.txt"), configBytes));
+    Session s(bot);
+    QVERIFY(activate(s));
+    s.load(bot.path(QStringLiteral("control/profile.txt")));
+    QVERIFY(press(s, "N1231", kSaveConfig));
+    QVERIFY2(s.answers.boxes.isEmpty(), qPrintable(boxesSeen(s)));
+    const FileForm from = parse(profileBytes);
+    const FileForm before = parse(configBytes);
+    const FileForm after = parse(bot.read(QStringLiteral("control/config.txt")));
+    QCOMPARE(after.bom, before.bom);
+    for (const QString& lineBreak : after.breaks)
+        QCOMPARE(lineBreak, expectedBreak(before));
+
+    // The configuration as it should read, block lines left out.
+    QStringList expected = before.lines;
+    for (const char* name : kMappedKeys) {
+        const QString key = QString::fromLatin1(name);
+        const qsizetype there = keyLine(before.lines, key);
+        const qsizetype given = keyLine(from.lines, key);
+        if (there < 0 || given < 0)
+            continue;
+        const QString& line = from.lines.at(given);
+        const QString value = line.size() == key.size() ? QString() : line.mid(key.size() + 1);
+        expected[there] = withValue(before.lines.at(there), key, value);
+    }
+    QCOMPARE(unmovedLines(after.lines), unmovedLines(expected));
+    for (int k = 0; k < KindCount; ++k) {
+        const Kind kind = Kind(k);
+        const bool hasArea = anchorOf(kind, before.lines) >= 0;
+        QCOMPARE(blocksOfKind(after.lines, kind),
+                 blocksOfKind(hasArea ? from.lines : before.lines, kind));
+    }
 }
 
 QTEST_MAIN(TestRealWorld)
