@@ -452,6 +452,16 @@ void TestRealWorld::untouchedRoundTrip() {
     Session s(bot);
     QVERIFY(activate(s));
 
+    // "Сохранить в Config.txt" on a fresh window sets nothing and moves no
+    // block: the file only takes its first line break throughout.
+    QVERIFY(press(s, "N1231", kSaveConfig));
+    QVERIFY2(s.answers.boxes.isEmpty(), qPrintable(boxesSeen(s)));
+    QByteArray canonical = form.bom ? kBom : QByteArray();
+    for (const QString& line : form.lines)
+        canonical += (line + expectedBreak(form)).toUtf8();
+    QCOMPARE(bot.read(QStringLiteral("control/config.txt")), canonical);
+    QVERIFY(bot.write(QStringLiteral("control/config.txt"), original));
+
     // "Загрузить из Config.txt": the file loads, its blocks fill the memos.
     QVERIFY(press(s, "N1230", kLoadConfig));
     QVERIFY2(s.answers.boxes.isEmpty(), qPrintable(boxesSeen(s)));
