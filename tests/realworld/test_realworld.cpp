@@ -572,6 +572,11 @@ void TestRealWorld::oneControlChanged_data() {
         {"hand-blocks-crlf.txt", "Edit1", "type:Лидер2", "followTarget Лидер2"},
         {"hand-blocks-crlf.txt", "CBComodoCapra", "check:on", "storageAuto_npc_type 2"},
         {"compact-areas-lf.txt", "CheckBox5", "check:on", "follow 1"},
+        {"later-templates-lf.txt", "CBServName", "key:Down", "server 0"},
+        {"later-templates-lf.txt", "EMap", "type:payon", "lockMap payon"},
+        {"later-templates-lf.txt", "CBComodoCapra", "check:on", "storageAuto_npc_type 2"},
+        {"later-templates-crlf.txt", "RB1_1", "click", "attackAuto 1"},
+        {"quirks-crlf.txt", "CBSellLoot", "check:off", "sellAuto 0"},
     };
     for (const Row& row : rows) {
         QTest::addRow("%s %s %s", row.file, row.control, row.edit)
@@ -650,6 +655,8 @@ void TestRealWorld::profileIntoConfig_data() {
         {"no-anchors-lf.txt", "unusual-order-crlf.txt"},
         {"one-line-crlf.txt", "cro-bom-crlf.txt"},
         {"hand-blocks-crlf.txt", "outside-areas-crlf.txt"},
+        {"later-templates-lf.txt", "classic-ru-crlf.txt"},
+        {"classic-ru-crlf.txt", "later-templates-crlf.txt"},
     };
     for (const auto& pair : pairs)
         QTest::addRow("%s into %s", pair[0], pair[1])
