@@ -5,7 +5,8 @@
 // no block and only moves blocks into their areas; the line break and the
 // byte-order mark stay, and a second round gives the same bytes. A second
 // table changes one control by clicks and keys and expects exactly that
-// control's line to change.
+// control's line to change; a third writes one file, opened as a profile,
+// into another configuration.
 //
 // The blocks and areas are recognised here on their own, independently of
 // the editor's code, so that a fault there cannot hide itself.
