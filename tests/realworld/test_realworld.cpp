@@ -15,6 +15,8 @@
 #include "support/session.h"
 #include "support/userinput.h"
 
+#include "mainwindow/memotext.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -298,9 +300,10 @@ QString boxesSeen(const Session& s) {
     return out.join(QStringLiteral(" | "));
 }
 
-// The non-empty memo lines, which must be the file's blocks of that kind.
+// The non-empty lines of a memo as the window reads it back for a save,
+// which must be the file's blocks of that kind.
 QStringList nonEmptyMemoLines(const Session& s, const char* memo) {
-    QStringList lines = s.get<QPlainTextEdit>(memo)->toPlainText().split(u'\n');
+    QStringList lines = memoText(s.get<QPlainTextEdit>(memo)).split(QStringLiteral("\r\n"));
     lines.removeAll(QString());
     return lines;
 }
@@ -578,6 +581,8 @@ void TestRealWorld::oneControlChanged_data() {
         {"later-templates-lf.txt", "CBComodoCapra", "check:on", "storageAuto_npc_type 2"},
         {"later-templates-crlf.txt", "RB1_1", "click", "attackAuto 1"},
         {"quirks-crlf.txt", "CBSellLoot", "check:off", "sellAuto 0"},
+        {"copy-pasted-crlf.txt", "EMap", "type:payon", "lockMap payon"},
+        {"copy-pasted-crlf.txt", "Edit1", "type:Лидер", "followTarget Лидер"},
     };
     for (const Row& row : rows) {
         QTest::addRow("%s %s %s", row.file, row.control, row.edit)
