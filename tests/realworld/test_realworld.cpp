@@ -434,6 +434,9 @@ private slots:
     void oneControlChanged();
     void profileIntoConfig_data();
     void profileIntoConfig();
+    void earlierDocumentLeavesNoTrace_data();
+    void earlierDocumentLeavesNoTrace();
+    void editsInARow();
 };
 
 void TestRealWorld::untouchedRoundTrip_data() {
@@ -709,6 +712,86 @@ void TestRealWorld::profileIntoConfig() {
         QCOMPARE(blocksOfKind(after.lines, kind),
                  blocksOfKind(hasArea ? from.lines : before.lines, kind));
     }
+}
+
+// A document opened after another one is saved exactly as it would be in a
+// fresh window: nothing of the earlier one (a value kept as the window could
+// not show it, a partly checked box, a memo) reaches it.
+void TestRealWorld::earlierDocumentLeavesNoTrace_data() {
+    profileIntoConfig_data();
+    // Later documents that lack most settings.
+    QTest::newRow("tabs-novalue-crlf.txt then hand-blocks-crlf.txt")
+        << QStringLiteral("tabs-novalue-crlf.txt") << QStringLiteral("hand-blocks-crlf.txt");
+    QTest::newRow("classic-ru-crlf.txt then one-line-crlf.txt")
+        << QStringLiteral("classic-ru-crlf.txt") << QStringLiteral("one-line-crlf.txt");
+    QTest::newRow("later-twro-lf.txt then empty.txt")
+        << QStringLiteral("later-twro-lf.txt") << QStringLiteral("empty.txt");
+}
+
+void TestRealWorld::earlierDocumentLeavesNoTrace() {
+    QFETCH(QString, profile);
+    QFETCH(QString, config);
+    const QByteArray earlier = configFile(profile);
+    const QByteArray later = configFile(config);
+
+    QByteArray alone;
+    {
+        BotFolder bot;
+        QVERIFY(bot.write(QStringLiteral("control/doc.txt"), later));
+        Session s(bot);
+        QVERIFY(activate(s));
+        s.load(bot.path(QStringLiteral("control/doc.txt")));
+        QVERIFY(press(s, "N3", kSave));
+        alone = bot.read(QStringLiteral("control/doc.txt"));
+    }
+    BotFolder bot;
+    QVERIFY(bot.write(QStringLiteral("control/config.txt"), earlier));
+    QVERIFY(bot.write(QStringLiteral("control/doc.txt"), later));
+    Session s(bot);
+    QVERIFY(activate(s));
+    QVERIFY(press(s, "N1230", kLoadConfig));
+    s.load(bot.path(QStringLiteral("control/doc.txt")));
+    QVERIFY(press(s, "N3", kSave));
+    QVERIFY2(s.answers.boxes.isEmpty(), qPrintable(boxesSeen(s)));
+    QCOMPARE(bot.read(QStringLiteral("control/doc.txt")), alone);
+}
+
+// Edits saved one after the other add up, and a reload shows them all.
+void TestRealWorld::editsInARow() {
+    const QByteArray original = configFile(QStringLiteral("later-twro-lf.txt"));
+    BotFolder bot;
+    QVERIFY(bot.write(QStringLiteral("control/config.txt"), original));
+    Session s(bot);
+    QVERIFY(activate(s));
+    QVERIFY(press(s, "N1230", kLoadConfig));
+    QVERIFY(press(s, "N1231", kSaveConfig));
+    const QStringList untouched = parse(bot.read(QStringLiteral("control/config.txt"))).lines;
+
+    QVERIFY(editControl(s.window, QStringLiteral("EMap"), QStringLiteral("type:payon")));
+    QVERIFY(activate(s));
+    QVERIFY(press(s, "N1231", kSaveConfig));
+    QVERIFY(editControl(s.window, QStringLiteral("CBServType"), QStringLiteral("key:Down")));
+    QVERIFY(editControl(s.window, QStringLiteral("CheckBox5"), QStringLiteral("check:on")));
+    QVERIFY(activate(s));
+    QVERIFY(press(s, "N1231", kSaveConfig));
+    const QByteArray twice = bot.read(QStringLiteral("control/config.txt"));
+
+    QStringList expected = untouched;
+    expected[untouched.indexOf(QStringLiteral("lockMap moc_fild07"))] =
+        QStringLiteral("lockMap payon");
+    expected[untouched.indexOf(QStringLiteral("serverType twRO"))] = QStringLiteral("serverType 0");
+    expected[untouched.indexOf(QStringLiteral("follow 0"))] = QStringLiteral("follow 1");
+    QCOMPARE(parse(twice).lines, expected);
+
+    // Reloaded, the window shows what was saved and writes it back as it is.
+    QVERIFY(press(s, "N1230", kLoadConfig));
+    QCOMPARE(describeControl(s.window, QStringLiteral("EMap")), QStringLiteral("payon"));
+    QCOMPARE(describeControl(s.window, QStringLiteral("CBServType")),
+             QStringLiteral("normal server"));
+    QCOMPARE(describeControl(s.window, QStringLiteral("CheckBox5")), QStringLiteral("on"));
+    QVERIFY(press(s, "N1231", kSaveConfig));
+    QCOMPARE(bot.read(QStringLiteral("control/config.txt")), twice);
+    QVERIFY2(s.answers.boxes.isEmpty(), qPrintable(boxesSeen(s)));
 }
 
 QTEST_MAIN(TestRealWorld)
