@@ -63,7 +63,7 @@ void ConfigLines::replaceRange(qsizetype from, qsizetype to, const QStringList& 
     // store into a large document costs no reference-count update per line.
     // The step that may allocate comes first, so a failure leaves the list as
     // it was; `source` keeps `with` intact should it be this very list.
-    const QStringList source = with;
+    const QStringList source = with; // NOLINT(performance-unnecessary-copy-initialization)
     const qsizetype removed = to - from;
     const qsizetype added = source.size();
     if (added > removed)

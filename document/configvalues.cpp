@@ -59,10 +59,8 @@ std::optional<int> parseConfigInteger(QStringView text) {
         ++i;
     }
     int base = 10;
-    if (i < n && text[i] == QLatin1Char('$')) {
-        base = 16;
-        ++i;
-    } else if (i < n && (text[i] == QLatin1Char('x') || text[i] == QLatin1Char('X'))) {
+    if (i < n && (text[i] == QLatin1Char('$') || text[i] == QLatin1Char('x') ||
+                  text[i] == QLatin1Char('X'))) {
         base = 16;
         ++i;
     } else if (i + 1 < n && text[i] == QLatin1Char('0') &&

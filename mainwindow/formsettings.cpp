@@ -342,7 +342,7 @@ std::vector<std::optional<QString>> TForm1::settingValues() const {
         else if (m_shownSettings)
             values.push_back(m_shownSettings->values[size_t(row)]);
         else
-            values.push_back(std::nullopt);
+            values.emplace_back(std::nullopt);
     }
     return values;
 }

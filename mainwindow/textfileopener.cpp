@@ -13,7 +13,7 @@ QString openTextFile(const QString& path, const QString& workingDir,
                                               "kwrite",     "mousepad",          "xed",   "pluma",
                                               "featherpad", "leafpad",           "geany"};
     for (const char* name : kCandidates) {
-        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (program.isEmpty())
             continue;
         if (launch(program, {path}, workingDir))
