@@ -7,9 +7,10 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPlainTextEdit>
-#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace {
@@ -18,14 +19,43 @@ bool isClosingLine(const QString& line) {
     return line == QLatin1String("}");
 }
 
-// Colours the lines of one paragraph; a paragraph may hold several memo
-// lines, held apart by line separators.
-class BlockHighlighter : public QSyntaxHighlighter {
+// Colours the lines of the paragraphs in view, just before the memo paints
+// them. A memo may hold a whole file's blocks; colouring every paragraph on
+// each load would cost as much as filling the memo, while only a screenful
+// is ever seen. A paragraph is coloured again when its text has changed
+// since (its revision differs from the one noted in its user state).
+class VisibleLineColours : public QObject {
 public:
-    using QSyntaxHighlighter::QSyntaxHighlighter;
+    explicit VisibleLineColours(QPlainTextEdit* memo) : QObject(memo), m_memo(memo) {}
 
 protected:
-    void highlightBlock(const QString& text) override {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            colourVisibleParagraphs();
+        return false;
+    }
+
+private:
+    void colourVisibleParagraphs() {
+        QTextDocument* document = m_memo->document();
+        // Every paragraph is at least one line high, so this many paragraphs
+        // from the first one in view fill the viewport.
+        const int lineHeight = qMax(1, m_memo->fontMetrics().lineSpacing());
+        int left = m_memo->viewport()->height() / lineHeight + 2;
+        QTextBlock block = m_memo->cursorForPosition(QPoint(0, 0)).block();
+        for (; block.isValid() && left > 0; block = block.next(), --left) {
+            if (block.userState() == block.revision())
+                continue;
+            block.layout()->setFormats(lineFormats(block.text()));
+            block.setUserState(block.revision());
+            document->markContentsDirty(block.position(), block.length());
+        }
+    }
+
+    // One paragraph may hold several memo lines, held apart by line
+    // separators.
+    QList<QTextLayout::FormatRange> lineFormats(const QString& text) const {
+        QList<QTextLayout::FormatRange> ranges;
         qsizetype start = 0;
         while (start <= text.size()) {
             qsizetype end = text.indexOf(QChar(QChar::LineSeparator), start);
@@ -34,25 +64,27 @@ protected:
             const QString line = text.mid(start, end - start);
             switch (memoassist::lineLook(line)) {
             case memoassist::LineLook::Comment:
-                setFormat(int(start), int(line.size()), m_comment);
+                ranges.append({int(start), int(line.size()), m_comment});
                 break;
             case memoassist::LineLook::BlockFirst:
             case memoassist::LineLook::BlockEnd:
-                setFormat(int(start), int(line.size()), m_frame);
+                ranges.append({int(start), int(line.size()), m_frame});
                 break;
             case memoassist::LineLook::Plain:
                 break;
             }
             start = end + 1;
         }
+        return ranges;
     }
 
-private:
     static QTextCharFormat colour(const QColor& foreground) {
         QTextCharFormat format;
         format.setForeground(foreground);
         return format;
     }
+
+    QPlainTextEdit* m_memo;
     const QTextCharFormat m_comment = colour(QColor(0x6a, 0x73, 0x7d));
     const QTextCharFormat m_frame = colour(QColor(0x1f, 0x4e, 0x99));
 };
@@ -137,7 +169,7 @@ QString memoassist::outsideLineTip() {
 }
 
 void memoassist::setUpBlockMemo(QPlainTextEdit* memo) {
-    new BlockHighlighter(memo->document());
+    memo->viewport()->installEventFilter(new VisibleLineColours(memo));
     memo->viewport()->installEventFilter(new OutsideLineTips(memo));
 }
 

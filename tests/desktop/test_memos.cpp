@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QtTest>
 
@@ -26,6 +27,7 @@ private slots:
     void lineLook();
     void linesOutsideBlocks_data();
     void linesOutsideBlocks();
+    void framingLinesColouredWhenShown();
     void toolTipOnLineOutsideBlocks();
     void monospaceOnceShown();
     void appendedBlockScrolledIntoView();
@@ -83,6 +85,57 @@ void TestMemos::linesOutsideBlocks() {
     for (const bool out : memoassist::linesOutsideBlocks(lines))
         shown += QLatin1Char(out ? 'x' : '.');
     QCOMPARE(shown, outside);
+}
+
+namespace {
+// The colour the memo line `line` is drawn in, or an invalid colour when no
+// format covers it. The memo may hold several lines in one paragraph.
+QColor lineColour(const QPlainTextEdit* memo, const QString& line) {
+    const int at = int(memo->document()->toPlainText().indexOf(line));
+    const QTextBlock block = memo->document()->findBlock(at);
+    const int start = at - block.position();
+    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+        if (range.start == start)
+            return range.format.foreground().color();
+    }
+    return QColor();
+}
+} // namespace
+
+void TestMemos::framingLinesColouredWhenShown() {
+    BotFolder bot;
+    Session s(bot);
+    s.get<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    auto* memo = s.get<QPlainTextEdit>("MSkills");
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("##### S%1 #####\nattackSkillSlot S%1 {\n\tlvl %1\n}\n\n").arg(i);
+    memo->setPlainText(text);
+    memo->verticalScrollBar()->setValue(0);
+    memo->viewport()->grab();
+
+    const QColor comment = lineColour(memo, QStringLiteral("##### S0 #"));
+    const QColor frame = lineColour(memo, QStringLiteral("attackSkillSlot S0 {"));
+    QVERIFY(comment.isValid());
+    QVERIFY(frame.isValid());
+    QVERIFY(comment != frame);
+    QCOMPARE(lineColour(memo, QStringLiteral("}")), frame);
+    QCOMPARE(lineColour(memo, QStringLiteral("\tlvl 0")), QColor());
+    // Only what came into view has been coloured.
+    QCOMPARE(lineColour(memo, QStringLiteral("attackSkillSlot S299 {")), QColor());
+
+    // Lines far below are coloured once they come into view, and a line
+    // typed over becomes plain.
+    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+    memo->viewport()->grab();
+    QCOMPARE(lineColour(memo, QStringLiteral("attackSkillSlot S299 {")), frame);
+
+    QTextCursor cursor(memo->document());
+    cursor.setPosition(
+        int(memo->document()->toPlainText().indexOf(QStringLiteral("attackSkillSlot S299"))));
+    cursor.insertText(QStringLiteral("x"));
+    memo->viewport()->grab();
+    QCOMPARE(lineColour(memo, QStringLiteral("xattackSkillSlot S299 {")), QColor());
 }
 
 void TestMemos::toolTipOnLineOutsideBlocks() {
