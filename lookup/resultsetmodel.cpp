@@ -3,9 +3,10 @@
 #include "lookup/refdata/resultset.h"
 
 ResultSetModel::ResultSetModel(refdata::ResultSet& set, QList<Column> columns, QObject* parent)
-    : QAbstractTableModel(parent), m_set(set), m_columns(std::move(columns)) {
-    connect(&m_set, &refdata::ResultSet::opened, this, &ResultSetModel::reload);
-    connect(&m_set, &refdata::ResultSet::closed, this, &ResultSetModel::reload);
+    : QAbstractTableModel(parent), m_set(&set), m_columns(std::move(columns)) {
+    connect(&set, &refdata::ResultSet::opened, this, &ResultSetModel::reload);
+    connect(&set, &refdata::ResultSet::closed, this, &ResultSetModel::reload);
+    connect(&set, &QObject::destroyed, this, &ResultSetModel::reload);
     reload();
 }
 
@@ -13,12 +14,12 @@ void ResultSetModel::reload() {
     beginResetModel();
     m_sources.clear();
     for (const Column& column : std::as_const(m_columns))
-        m_sources.append(m_set.isOpen() ? m_set.columnIndex(column.field) : -1);
+        m_sources.append(m_set && m_set->isOpen() ? m_set->columnIndex(column.field) : -1);
     endResetModel();
 }
 
 int ResultSetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_set.rowCount();
+    return parent.isValid() || !m_set ? 0 : m_set->rowCount();
 }
 
 int ResultSetModel::columnCount(const QModelIndex& parent) const {
@@ -26,9 +27,9 @@ int ResultSetModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ResultSetModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (role != Qt::DisplayRole || !index.isValid() || !m_set)
         return QVariant();
-    return m_set.cell(index.row(), m_sources.value(index.column(), -1));
+    return m_set->cell(index.row(), m_sources.value(index.column(), -1));
 }
 
 QVariant ResultSetModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 namespace refdata {
@@ -30,7 +31,9 @@ public:
 private:
     void reload();
 
-    refdata::ResultSet& m_set;
+    // The data module owns the set and may go first; the grid then shows no
+    // rows instead of reading a set that is gone.
+    QPointer<refdata::ResultSet> m_set;
     QList<Column> m_columns;
     // The set's column for each binding, looked up once per opening.
     QList<int> m_sources;

@@ -127,6 +127,19 @@ private slots:
         QCOMPARE(m_w->dm->ADOQuery2.fieldText(QStringLiteral("fullskill")),
                  QStringLiteral("attackSkillSlot Provoke {\n\tlvl 5\n}"));
     }
+
+    // The module owns the result sets the grids show; when it goes first
+    // (as the program ends), the shown grids hold no rows rather than read
+    // what is gone.
+    void gridsEmptyOnceModuleGoes() {
+        QVERIFY(m_professions->model()->rowCount() > 0);
+        m_w->dm.reset();
+        QCOMPARE(m_professions->model()->rowCount(), 0);
+        QCOMPARE(m_skills->model()->rowCount(), 0);
+        m_professions->viewport()->grab();
+        m_w->skillConf->resize(m_w->skillConf->size() + QSize(10, 10));
+        QCoreApplication::processEvents();
+    }
 };
 
 QTEST_MAIN(TestTdm)
