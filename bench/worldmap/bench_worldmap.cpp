@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -112,6 +113,14 @@ Showing showFresh(bool decodedBeforehand) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A decoded picture takes 21 MB. The window keeps its copy, so that copy
+    // always lands in fresh memory and pays a page fault per page; a decode
+    // that is freed again at once lets the allocator raise its mapping
+    // threshold and hand the next decode the same, already mapped pages,
+    // which on this kind of machine makes the decode alone up to five times
+    // cheaper. A fixed threshold gives every large picture fresh memory, so
+    // both figures count the same work.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
