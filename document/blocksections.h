@@ -95,7 +95,10 @@ struct BlockMemos {
 // does; nothing changes then.
 void StoreBlocks(ConfigLines& lines, const BlockMemos& memos);
 
-// StoreBlocks with one memo, or with the two trade memos.
+// StoreBlocks with one memo, or with the two trade memos. A save stores all
+// its memos in one StoreBlocks call: the blocks must be found once, before
+// any memo goes in, or two areas that touch can gain an empty line on every
+// save.
 void StoreSkillBlocks(ConfigLines& lines, const QString& skillsMemo);
 void StoreTradeBlocks(ConfigLines& lines, const QString& buyMemo, const QString& storeMemo);
 

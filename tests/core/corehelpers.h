@@ -1,9 +1,11 @@
 #pragma once
 
 #include "document/blocksections.h"
+#include "document/configlines.h"
 #include "document/lumseterror.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,16 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes) {
 inline QByteArray readBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// A file of the fixture folder the test command names.
+inline QByteArray fixture(const QString& name) {
+    return readBytes(QDir(qEnvironmentVariable("LUMSET_FIXTURE_DIR")).filePath(name));
+}
+
+// The lines of a configuration file's bytes.
+inline QStringList linesOf(const QByteArray& file) {
+    return ConfigLines::decode(file, QStringLiteral("config.txt")).lines();
 }
 
 // The non-empty lines, sorted: what a load and save must neither lose nor add.

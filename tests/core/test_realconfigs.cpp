@@ -15,6 +15,8 @@
 #include <algorithm>
 
 using testing::errorOf;
+using testing::fixture;
+using testing::linesOf;
 using testing::listError;
 using testing::outsideBlocks;
 using testing::readBytes;
@@ -38,14 +40,6 @@ QByteArray loadAndSave(const QByteArray& file) {
     StoreBlocks(doc, {skills, trade.buy, trade.store});
     ConvertConfigEncoding(doc, "to");
     return doc.encode();
-}
-
-QStringList linesOf(const QByteArray& file) {
-    return ConfigLines::decode(file, "config.txt").lines();
-}
-
-QByteArray fixture(const QString& name) {
-    return readBytes(QDir(qEnvironmentVariable("LUMSET_FIXTURE_DIR")).filePath(name));
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <QtTest>
 
 using namespace guitest;
+using testing::fixture;
+using testing::linesOf;
 using testing::outsideBlocks;
 using testing::sortedNonEmpty;
 
@@ -26,14 +28,6 @@ QByteArray lf(const QStringList& lines) {
     QByteArray bytes = crlf(lines);
     bytes.replace("\r\n", "\n");
     return bytes;
-}
-
-QByteArray fixture(const char* name) {
-    return readBytes(QDir(qEnvironmentVariable("LUMSET_FIXTURE_DIR")).filePath(name));
-}
-
-QStringList linesOf(const QByteArray& file) {
-    return ConfigLines::decode(file, QStringLiteral("config.txt")).lines();
 }
 
 // The lines of `after` that differ from the same line of `before`.
