@@ -14,6 +14,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         QStringLiteral("Папка бота (в ней control/ и tables/); по умолчанию папка программы."),
         QStringLiteral("папка"));
     parser.addOption(botFolder);
+    // Only for the build's own check that the program starts; not for players.
+    QCommandLineOption smoke(QStringLiteral("smoke"),
+                             QStringLiteral("Start, show the main window and quit."));
+    smoke.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(smoke);
     parser.addPositionalArgument(QStringLiteral("файл"),
                                  QStringLiteral("Файл настроек, который загрузить при старте."),
                                  QStringLiteral("[файл]"));
@@ -36,6 +41,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return line;
     }
     line.botFolder = parser.value(botFolder);
+    line.smoke = parser.isSet(smoke);
     if (!files.isEmpty())
         line.documentPath = files.constFirst();
     return line;

@@ -9,6 +9,9 @@ struct CommandLine {
     QString botFolder;
     // A settings file to load at start, as "Загрузить..." loads one.
     QString documentPath;
+    // --smoke: start as usual, then quit once the main window is shown, with
+    // status 0 when nothing went wrong on the way (the build's start check).
+    bool smoke = false;
     // Set when the program should only print `message` and end: the help
     // text, or what is wrong with the arguments (then `failed` is set too).
     bool stop = false;

@@ -1,12 +1,14 @@
 // The program itself: the application, its translations, the command line,
 // the windows and the event loop.
 #include "app/commandline.h"
+#include "app/smokecheck.h"
 #include "app/startup.h"
 
 #include "botfolder/programstate.h"
 #include "guicommon/deferrediconstyle.h"
 #include "guicommon/programicon.h"
 #include "guicommon/startuptrace.h"
+#include "mainwindow/tform1.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -58,8 +60,12 @@ int runLumset(int argc, char** argv, SceneViewFactory sceneViewFactory) {
     if (!line.documentPath.isEmpty())
         options.documentPath = QFileInfo(line.documentPath).absoluteFilePath();
     options.sceneViewFactory = std::move(sceneViewFactory);
+    if (line.smoke)
+        smokecheck::answerDialogs();
     if (!startLumset(options))
         return 1;
+    if (line.smoke)
+        smokecheck::quitWhenShown(*Form1);
     const int code = QApplication::exec();
     stopLumset();
     return code;

@@ -1,4 +1,4 @@
-// The command line: `lumset [--bot-folder DIR] [FILE]`, and a file named on
+// The command line: `lumset [--bot-folder DIR] [--smoke] [FILE]`, and a file named on
 // it loaded at start as "Загрузить..." loads one.
 
 #include "app/commandline.h"
@@ -42,6 +42,9 @@ void TestStartup::commandLine_data() {
         << QStringList{"lumset", "--", "-b.txt"} << ""
         << "-b.txt"
         << "run";
+    QTest::newRow("start check") << QStringList{"lumset", "--smoke", "a.txt"} << ""
+                                 << "a.txt"
+                                 << "run";
     QTest::newRow("help") << QStringList{"lumset", "--help"} << ""
                           << ""
                           << "help";
@@ -71,7 +74,11 @@ void TestStartup::commandLine() {
     if (outcome == QLatin1String("run")) {
         QCOMPARE(line.botFolder, botFolder);
         QCOMPARE(line.documentPath, document);
+        QCOMPARE(line.smoke, arguments.contains("--smoke"));
     }
+    // The start check is the build's, not a player's.
+    if (outcome == QLatin1String("help"))
+        QVERIFY(!line.message.contains("--smoke"));
 }
 
 QTEST_MAIN(TestStartup)
