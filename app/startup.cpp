@@ -2,6 +2,7 @@
 
 #include "about/tfabout.h"
 #include "botfolder/programstate.h"
+#include "guicommon/commandboundary.h"
 #include "guicommon/startuptrace.h"
 #include "lookup/refdata/database.h"
 #include "lookup/tdm.h"
@@ -9,6 +10,8 @@
 #include "lookup/tfskillconf.h"
 #include "mainwindow/tform1.h"
 #include "worldmap/tfmap.h"
+
+#include <QDir>
 
 TForm1* Form1 = nullptr;
 TFMap* FMap = nullptr;
@@ -47,17 +50,30 @@ bool startLumset(const StartupOptions& options) {
     // Left open, it would keep the program running after the main window.
     QObject::connect(Form1, &TForm1::closing, FSkillConf, &QWidget::hide);
 
-    // The database module fills both lookup windows. Without its database
-    // the program does not start: the reason has been shown, and no window
-    // is left.
+    // The database module, handed to both lookup windows. Without its
+    // database the program does not start: the reason has been shown, and
+    // no window is left.
     const QStringList databases = options.databasePath.isEmpty()
                                       ? refdata::databaseCandidates(options.programDir)
                                       : QStringList{options.databasePath};
-    DM = TDM::create(*FDB, *FSkillConf, databases);
+    QString reason;
+    DM = TDM::create(databases, reason);
     if (!DM) {
+        QStringList looked;
+        for (const QString& candidate : databases)
+            looked.append(QDir::toNativeSeparators(candidate));
+        guicommon::showErrorBox(
+            nullptr, QStringLiteral("The editor cannot start without its reference database.\n"
+                                    "Looked for:\n%1\n%2")
+                         .arg(looked.join(QLatin1Char('\n')), reason));
         stopLumset();
         return false;
     }
+    FDB->attachDataModule(*DM);
+    FSkillConf->attachDataModule(*DM);
+    // A failure here is shown, and the skill lists stay as far as they
+    // were filled.
+    guicommon::runCommand(FSkillConf, [] { DM->openProfessions(); });
 
     // The about window comes last. Its 3-D view is made on its first showing;
     // the main window's closing frees that view's rendering context.

@@ -7,18 +7,19 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
-ResultSetModel* bindGrid(QTableView* view, refdata::ResultSet& set,
-                         const QList<ResultSetModel::Column>& columns) {
+ResultSetModel* bindGrid(QTableView* view, const refdata::ResultSet& set,
+                         const QList<ResultSetModel::Column>& columns,
+                         std::function<void(int row)> moveTo) {
     auto* model = new ResultSetModel(set, columns, view);
     view->setModel(model);
     view->verticalHeader()->setFixedWidth(11);
     view->verticalHeader()->setDefaultSectionSize(18);
     QObject::connect(
         view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
-        [view, &set](const QModelIndex& current) {
+        [view, &set, moveTo = std::move(moveTo)](const QModelIndex& current) {
             if (!current.isValid() || !set.isOpen() || current.row() + 1 == set.currentRow())
                 return;
-            guicommon::runCommand(view, [&set, current] { set.goToRow(current.row() + 1); });
+            guicommon::runCommand(view, [&moveTo, current] { moveTo(current.row() + 1); });
         });
     // After the model has reset (it is connected first).
     QObject::connect(&set, &refdata::ResultSet::opened, view, [view, model] {

@@ -2,11 +2,14 @@
 
 #include "lookup/resultsetmodel.h"
 
+#include <functional>
+
 class QTableView;
 
 // Shows a result set in a data grid and keeps the two on one row: a move in
-// the grid moves the set's current row (which runs the data module's chain),
-// and a set that opens anew shows its first row as current. Failures of the
-// chain are shown by the data module itself.
-ResultSetModel* bindGrid(QTableView* view, refdata::ResultSet& set,
-                         const QList<ResultSetModel::Column>& columns);
+// the grid asks `moveTo` (with the 1-based row) to move the set's current row,
+// and a set that opens anew shows its first row as current. What `moveTo`
+// raises is shown in the error box.
+ResultSetModel* bindGrid(QTableView* view, const refdata::ResultSet& set,
+                         const QList<ResultSetModel::Column>& columns,
+                         std::function<void(int row)> moveTo);

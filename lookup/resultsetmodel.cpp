@@ -2,7 +2,8 @@
 
 #include "lookup/refdata/resultset.h"
 
-ResultSetModel::ResultSetModel(refdata::ResultSet& set, QList<Column> columns, QObject* parent)
+ResultSetModel::ResultSetModel(const refdata::ResultSet& set, QList<Column> columns,
+                               QObject* parent)
     : QAbstractTableModel(parent), m_set(&set), m_columns(std::move(columns)) {
     connect(&set, &refdata::ResultSet::opened, this, &ResultSetModel::reload);
     connect(&set, &refdata::ResultSet::closed, this, &ResultSetModel::reload);

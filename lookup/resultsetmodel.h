@@ -20,7 +20,7 @@ public:
         QString title;
     };
 
-    ResultSetModel(refdata::ResultSet& set, QList<Column> columns, QObject* parent = nullptr);
+    ResultSetModel(const refdata::ResultSet& set, QList<Column> columns, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -33,7 +33,7 @@ private:
 
     // The data module owns the set and may go first; the grid then shows no
     // rows instead of reading a set that is gone.
-    QPointer<refdata::ResultSet> m_set;
+    QPointer<const refdata::ResultSet> m_set;
     QList<Column> m_columns;
     // The set's column for each binding, looked up once per opening.
     QList<int> m_sources;

@@ -1,50 +1,59 @@
 #include "lookup/tdm.h"
 
 #include "document/lumseterror.h"
-#include "guicommon/commandboundary.h"
-#include "lookup/tfdb.h"
-#include "lookup/tfskillconf.h"
 
-#include <QDir>
+namespace {
 
-TDM::TDM(TFDB& fdb, TFSkillConf& skillConf, const QString& databasePath, QObject* parent)
-    : QObject(parent), Query1(Connection1), ADOTable1(Connection1), ADOQuery1(Connection1),
-      ADOQuery2(Connection1), m_fdb(fdb), m_skillConf(skillConf) {
-    // The chain runs from grid moves as well as from here; its failures end
-    // the handler that failed and are shown, never thrown through a signal.
-    connect(&ADOTable1, &refdata::ResultSet::dataChange, this,
-            [this] { guicommon::runCommand(&m_skillConf, [this] { DataSource2DataChange(); }); });
-    connect(&ADOQuery1, &refdata::ResultSet::dataChange, this,
-            [this] { guicommon::runCommand(&m_skillConf, [this] { DataSource3DataChange(); }); });
-    connect(&ADOQuery1, &refdata::ResultSet::afterOpen, this,
-            [this] { guicommon::runCommand(&m_skillConf, [this] { ADOQuery1AfterOpen(); }); });
-
-    Connection1.open(databasePath);
-    m_fdb.attachDataModule(this);
-    m_skillConf.attachDataModule(this);
-    Connection1AfterConnect();
-    guicommon::runCommand(&m_skillConf, [this] { DataModuleCreate(); });
+QStringList columnTexts(const refdata::ResultSet& set, const QString& column) {
+    QStringList texts;
+    const int index = set.columnIndex(column);
+    for (int row = 0; row < set.rowCount(); ++row)
+        texts.append(set.cell(row, index));
+    return texts;
 }
 
-TDM* TDM::create(TFDB& fdb, TFSkillConf& skillConf, const QStringList& candidates,
-                 QObject* parent) {
+} // namespace
+
+TDM::TDM(const QString& databasePath, QObject* parent)
+    : QObject(parent), m_trades(m_connection), m_professions(m_connection), m_skills(m_connection),
+      m_formats(m_connection), m_templates(m_connection) {
+    m_connection.open(databasePath);
+    searchTrades(QString(), QString(), false);
+}
+
+TDM::~TDM() {
+    m_trades.close();
+    m_connection.close();
+}
+
+TDM* TDM::create(const QStringList& candidates, QString& reason) {
     try {
-        return new TDM(fdb, skillConf, refdata::firstExisting(candidates), parent);
+        return new TDM(refdata::firstExisting(candidates));
     } catch (const LumsetError& error) {
-        QStringList looked;
-        for (const QString& candidate : candidates)
-            looked.append(QDir::toNativeSeparators(candidate));
-        guicommon::showErrorBox(
-            nullptr, QStringLiteral("The editor cannot start without its reference database.\n"
-                                    "Looked for:\n%1\n%2")
-                         .arg(looked.join(QLatin1Char('\n')), error.message()));
+        reason = error.message();
         return nullptr;
     }
 }
 
-TDM::~TDM() {
-    Query1.close();
-    Connection1.close();
+QString TDM::tradeQueryBase() {
+    return QStringLiteral(
+        "Select [tabl2.item],[tabl2.item(Rus)],[tabl2.Buy_Sell],[map],[koord],[tabl4.trader] "
+        "from [Full],[tabl2],[tabl3],[tabl4] where ([Full.tab2_kod]=[tabl2.kod] and "
+        "[Full.tab3_kod]=[tabl3.kod] and [Full.tab4_kod]=[tabl4.kod]");
+}
+
+QString TDM::fullTradeQuery() {
+    return tradeQueryBase() + QLatin1Char(')');
+}
+
+QString TDM::distinctPlacesQuery() {
+    return QStringLiteral("Select DISTINCT  [map],[koord]from [Full],[tabl2],[tabl3],[tabl4]where "
+                          "([Full.tab2_kod]=[tabl2.kod] and[Full.tab3_kod]=[tabl3.kod] "
+                          "and[Full.tab4_kod]=[tabl4.kod])order by [map],[koord]");
+}
+
+QString TDM::professionsQuery() {
+    return QStringLiteral("select * from [Prof]");
 }
 
 QString TDM::skillsQuery() {
@@ -64,57 +73,118 @@ QString TDM::clearSkillQuery() {
         "SkillFormaT.Kod =ClearSkill.skill_slot");
 }
 
-void TDM::Connection1AfterConnect() {
-    // Outside the command boundary on purpose: a trade query that fails here
-    // stops the start like a connection that does not open.
-    m_fdb.Edit1Change();
-    m_fdb.CheckBox1Click();
+void TDM::searchTrades(const QString& item, const QString& map, bool russianItem) {
+    QString filter;
+    QStringList parameters;
+    if (!item.isEmpty()) {
+        filter = russianItem ? QStringLiteral("[item(rus)] like ?") : QStringLiteral("item like ?");
+        parameters.append(item + QLatin1Char('%'));
+    }
+    if (!map.isEmpty()) {
+        if (!filter.isEmpty())
+            filter += QLatin1String(" and ");
+        filter += QLatin1String("map like ?");
+        parameters.append(map + QLatin1Char('%'));
+    }
+    if (filter.isEmpty())
+        m_trades.setText(fullTradeQuery());
+    else
+        m_trades.setText(tradeQueryBase() + QLatin1String(" and ") + filter + QLatin1Char(')'),
+                         parameters);
+    m_trades.open();
 }
 
-void TDM::DataModuleCreate() {
-    ADOTable1.setText(QStringLiteral("select * from [Prof]"));
-    ADOTable1.open();
+void TDM::listSellPlaces() {
+    m_trades.setText(distinctPlacesQuery());
+    m_trades.open();
 }
 
-void TDM::DataSource2DataChange() {
-    ADOQuery1.close();
+std::optional<TradeOffer> TDM::tradeOffer(int row) const {
+    if (!m_trades.isOpen() || row < 0 || row >= m_trades.rowCount())
+        return std::nullopt;
+    const auto cell = [this, row](const char* column) {
+        return m_trades.cell(row, m_trades.columnIndex(QString::fromUtf8(column)));
+    };
+    return TradeOffer{cell("tabl2.item"), cell("tabl2.item(Rus)"), cell("tabl2.Buy_Sell"),
+                      cell("map"),        cell("koord"),           cell("tabl4.trader")};
+}
+
+void TDM::openProfessions() {
+    m_professions.setText(professionsQuery());
+    m_professions.open();
+    professionChanged();
+}
+
+void TDM::selectProfession(int row) {
+    if (!m_professions.isOpen() || row == m_professions.currentRow())
+        return;
+    m_professions.goToRow(row);
+    professionChanged();
+}
+
+void TDM::selectSkill(int row) {
+    if (!m_skills.isOpen() || row == m_skills.currentRow())
+        return;
+    m_skills.goToRow(row);
+    skillChanged();
+}
+
+void TDM::professionChanged() {
+    m_skills.close();
     const QString code =
-        ADOTable1.isOpen() ? ADOTable1.fieldText(QStringLiteral("код")) : QString();
+        m_professions.isOpen() ? m_professions.fieldText(QStringLiteral("код")) : QString();
+    // No code: the skills stay closed, and the formats stay as they were
+    // with no skill to write them for.
     if (code.isEmpty())
         return;
-    ADOQuery1.setText(skillsQuery(), {code});
-    ADOQuery1.open();
+    m_skills.setText(skillsQuery(), {code});
+    m_skills.open();
+    if (m_skills.rowCount() > 0) {
+        skillChanged();
+        return;
+    }
+    m_formats.close();
+    setFormatLabels({});
 }
 
-void TDM::DataSource3DataChange() {
-    ADOQuery2.close();
-    const QString code = ADOQuery1.fieldText(QStringLiteral("skills_kod"));
+void TDM::skillChanged() {
+    m_formats.close();
+    const QString code =
+        m_skills.isOpen() ? m_skills.fieldText(QStringLiteral("skills_kod")) : QString();
     if (code.isEmpty())
         return;
-    ADOQuery2.setText(formatsQuery(), {code});
-    ADOQuery2.open();
-    m_skillConf.clearFormatRows();
-    AppendFormatRows();
-    ADOQuery2.close();
-    ADOQuery2.setText(clearSkillQuery());
-    ADOQuery2.open();
-    AppendFormatRows();
-    ADOQuery2.close();
-    ADOQuery2.setText(formatsQuery(), {ADOQuery1.fieldText(QStringLiteral("skills_kod"))});
-    ADOQuery2.open();
-    // With neither formats nor templates the grid keeps its one empty row,
-    // which cannot also be the header.
-    m_skillConf.fixHeaderRow();
+    // The templates first: should they fail, the formats stay closed, so no
+    // pick can read a format under a label of the skill shown before.
+    if (!m_templates.isOpen()) {
+        m_templates.setText(clearSkillQuery());
+        m_templates.open();
+    }
+    m_formats.setText(formatsQuery(), {code});
+    m_formats.open();
+    const QString label = QStringLiteral("ФорматСкилла");
+    setFormatLabels(columnTexts(m_formats, label) + columnTexts(m_templates, label));
 }
 
-void TDM::AppendFormatRows() {
-    for (; !ADOQuery2.atEnd(); ADOQuery2.next())
-        m_skillConf.appendFormatRow(ADOQuery2.fieldText(QStringLiteral("ФорматСкилла")));
+void TDM::setFormatLabels(const QStringList& labels) {
+    m_formatLabels = labels;
+    emit formatsChanged();
 }
 
-void TDM::ADOQuery1AfterOpen() {
-    if (ADOQuery1.rowCount() > 0)
-        return;
-    m_skillConf.clearFormatRows();
-    ADOQuery2.close();
+std::optional<SkillFormat> TDM::skillFormat(int index) const {
+    if (!m_formats.isOpen() || m_skills.currentRow() == 0 || index < 0)
+        return std::nullopt;
+    SkillFormat format;
+    format.skillName = m_skills.fieldText(QStringLiteral("skills_name"));
+    format.russianSkillName = m_skills.fieldText(QStringLiteral("skills_name(rus)"));
+    const int formats = m_formats.rowCount();
+    if (index < formats) {
+        format.text = m_formats.cell(index, m_formats.columnIndex(QStringLiteral("fullskill")));
+        return format;
+    }
+    if (index - formats >= m_templates.rowCount())
+        return std::nullopt;
+    format.text = m_templates.cell(index - formats,
+                                   m_templates.columnIndex(QStringLiteral("clear_skill_slot")));
+    format.isTemplate = true;
+    return format;
 }

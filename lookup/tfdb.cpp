@@ -1,8 +1,6 @@
 #include "lookup/tfdb.h"
 
 #include "guicommon/commandboundary.h"
-#include "lookup/refdata/database.h"
-#include "lookup/refdata/resultset.h"
 #include "lookup/resultsetmodel.h"
 #include "lookup/tdm.h"
 #include "ui_tfdb.h"
@@ -49,61 +47,23 @@ TFDB::TFDB(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFDB>()
 
 TFDB::~TFDB() = default;
 
-QString TFDB::tradeQueryBase() {
-    return QStringLiteral(
-        "Select [tabl2.item],[tabl2.item(Rus)],[tabl2.Buy_Sell],[map],[koord],[tabl4.trader] "
-        "from [Full],[tabl2],[tabl3],[tabl4] where ([Full.tab2_kod]=[tabl2.kod] and "
-        "[Full.tab3_kod]=[tabl3.kod] and [Full.tab4_kod]=[tabl4.kod]");
-}
-
-QString TFDB::fullTradeQuery() {
-    return tradeQueryBase() + QLatin1Char(')');
-}
-
-QString TFDB::distinctPlacesQuery() {
-    return QStringLiteral("Select DISTINCT  [map],[koord]from [Full],[tabl2],[tabl3],[tabl4]where "
-                          "([Full.tab2_kod]=[tabl2.kod] and[Full.tab3_kod]=[tabl3.kod] "
-                          "and[Full.tab4_kod]=[tabl4.kod])order by [map],[koord]");
-}
-
-void TFDB::attachDataModule(TDM* dm) {
-    m_dm = dm;
+void TFDB::attachDataModule(TDM& dm) {
+    m_dm = &dm;
     QList<ResultSetModel::Column> columns;
     for (const TradeColumn& column : kTradeColumns)
         columns.append({QString::fromUtf8(column.field), QString::fromUtf8(column.title)});
-    m_model = new ResultSetModel(dm->Query1, columns, this);
+    m_model = new ResultSetModel(dm.trades(), columns, this);
     m_ui->DBGrid1->setModel(m_model);
     for (int i = 0; i < int(std::size(kTradeColumns)); ++i)
         m_ui->DBGrid1->setColumnWidth(i, kTradeColumns[i].width);
     m_ui->DBGrid1->verticalHeader()->setDefaultSectionSize(18);
     m_ui->DBGrid1->verticalHeader()->setFixedWidth(11);
+    CheckBox1Click();
 }
 
 void TFDB::Edit1Change() {
-    if (!m_dm || !m_dm->Connection1.isOpen())
-        return;
-    QString filter;
-    QStringList parameters;
-    const QString item = m_ui->Edit1->text();
-    if (!item.isEmpty()) {
-        filter = m_ui->CheckBox2->isChecked() ? QStringLiteral("[item(rus)] like ?")
-                                              : QStringLiteral("item like ?");
-        parameters.append(item + QLatin1Char('%'));
-    }
-    const QString map = m_ui->Edit2->text();
-    if (!map.isEmpty()) {
-        if (!filter.isEmpty())
-            filter += QLatin1String(" and ");
-        filter += QLatin1String("map like ?");
-        parameters.append(map + QLatin1Char('%'));
-    }
-    m_dm->Query1.close();
-    if (filter.isEmpty())
-        m_dm->Query1.setText(fullTradeQuery());
-    else
-        m_dm->Query1.setText(tradeQueryBase() + QLatin1String(" and ") + filter + QLatin1Char(')'),
-                             parameters);
-    m_dm->Query1.open();
+    if (m_dm)
+        m_dm->searchTrades(m_ui->Edit1->text(), m_ui->Edit2->text(), m_ui->CheckBox2->isChecked());
 }
 
 void TFDB::CheckBox1Click() {
@@ -129,9 +89,7 @@ void TFDB::showForTradePick(int tradePickMode) {
 }
 
 void TFDB::Button4Click() {
-    m_dm->Query1.close();
-    m_dm->Query1.setText(fullTradeQuery());
-    m_dm->Query1.open();
+    m_dm->searchTrades(QString(), QString(), false);
     TradePickMode = 1;
     resize(kBuyWidth, height());
     guicommon::runModal(*this);
@@ -140,30 +98,25 @@ void TFDB::Button4Click() {
 void TFDB::Button3Click() {
     TradePickMode = 0;
     m_ui->Panel1->hide();
-    m_dm->Query1.setText(distinctPlacesQuery());
+    m_dm->listSellPlaces();
     m_ui->DBGrid1->setColumnHidden(0, true);
-    m_dm->Query1.open();
     resize(kSellWidth, height());
     guicommon::runModal(*this);
 }
 
 void TFDB::DBGrid1DblClick(const QModelIndex& index) {
-    refdata::ResultSet& query = m_dm->Query1;
     // A click on an empty result, or below its rows, picks nothing: a block
     // without an item, or an NPC made of a blank, would only spoil the file.
     const int row = index.isValid() ? index.row() : m_ui->DBGrid1->currentIndex().row();
-    if (!query.isOpen() || row < 0 || row >= query.rowCount())
+    const std::optional<TradeOffer> offer = m_dm ? m_dm->tradeOffer(row) : std::nullopt;
+    if (!offer)
         return;
-    query.goToRow(row + 1);
-    const QString place = query.fieldText(QStringLiteral("map")) + QLatin1Char(' ') +
-                          query.fieldText(QStringLiteral("koord"));
+    const QString place = offer->map + QLatin1Char(' ') + offer->coordinates;
     if (TradePickMode == 1) {
         const QString crlf = QStringLiteral("\r\n");
         const QStringList lines{
-            QStringLiteral("##### ") + query.fieldText(QStringLiteral("tabl2.item(Rus)")) +
-                QStringLiteral(" #####"),
-            QStringLiteral("buyAuto ") + query.fieldText(QStringLiteral("tabl2.item")) +
-                QStringLiteral(" {"),
+            QStringLiteral("##### ") + offer->russianItem + QStringLiteral(" #####"),
+            QStringLiteral("buyAuto ") + offer->item + QStringLiteral(" {"),
             QStringLiteral("\tnpc ") + place,
             QStringLiteral("\tstandpoint "),
             QStringLiteral("\tdistance 5"),

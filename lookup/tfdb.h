@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -27,15 +28,9 @@ public:
     explicit TFDB(QWidget* parent = nullptr);
     ~TFDB() override;
 
-    // The trade query without its closing parenthesis; a filter is joined
-    // to it with " and ".
-    static QString tradeQueryBase();
-    static QString fullTradeQuery();
-    // The distinct trader places, for picking the sell NPC.
-    static QString distinctPlacesQuery();
-
-    // The data module binds the grid to its trade result set on creation.
-    void attachDataModule(TDM* dm);
+    // Shows the data module's trade search and searches through it;
+    // start-up hands it over once it is made.
+    void attachDataModule(TDM& dm);
 
 public slots:
     // Opens the window modally for a buy request (1) or the sell NPC (0);
@@ -44,9 +39,7 @@ public slots:
     void Button4Click();
     void Button3Click();
 
-    // The search: runs on every change of either search field. The typed
-    // texts are bound as parameters, never spliced into the query, so any
-    // character is just something to search for; % and _ stay wildcards.
+    // The search: runs on every change of either search field.
     void Edit1Change();
     // Column set-up by the two check boxes and whether the search panel shows.
     void CheckBox1Click();
@@ -65,9 +58,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void runSearch();
-
     std::unique_ptr<Ui::TFDB> m_ui;
-    TDM* m_dm = nullptr;
+    // Start-up may end the module first.
+    QPointer<TDM> m_dm;
     ResultSetModel* m_model = nullptr;
 };

@@ -47,57 +47,47 @@ TFSkillConf::TFSkillConf(QWidget* parent)
     connect(m_ui->StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         guicommon::runCommand(this, [this, row] { StringGrid1DblClick(row); });
     });
-    clearFormatRows();
+    showFormatLabels();
 }
 
 TFSkillConf::~TFSkillConf() = default;
 
-void TFSkillConf::attachDataModule(TDM* dm) {
-    m_dm = dm;
-    bindGrid(m_ui->DBGrid1, dm->ADOTable1,
-             {{QStringLiteral("Profession"), QStringLiteral("Профессия")}});
+void TFSkillConf::attachDataModule(TDM& dm) {
+    m_dm = &dm;
+    bindGrid(m_ui->DBGrid1, dm.professions(),
+             {{QStringLiteral("Profession"), QStringLiteral("Профессия")}},
+             [&dm](int row) { dm.selectProfession(row); });
     m_ui->DBGrid1->setColumnWidth(0, 85);
-    bindGrid(m_ui->DBGrid2, dm->ADOQuery1,
+    bindGrid(m_ui->DBGrid2, dm.skills(),
              {{QStringLiteral("skills_name(rus)"), QStringLiteral("Skill (rus)")},
-              {QStringLiteral("skills_name"), QStringLiteral("Skill (eng)")}});
+              {QStringLiteral("skills_name"), QStringLiteral("Skill (eng)")}},
+             [&dm](int row) { dm.selectSkill(row); });
     m_ui->DBGrid2->setColumnWidth(0, 100);
     m_ui->DBGrid2->setColumnWidth(1, 100);
+    connect(&dm, &TDM::formatsChanged, this, &TFSkillConf::showFormatLabels);
+    showFormatLabels();
 }
 
-void TFSkillConf::clearFormatRows() {
-    m_fixedRows = 0;
-    m_ui->StringGrid1->setRowCount(1);
-    auto* item = new QTableWidgetItem();
-    m_ui->StringGrid1->setItem(0, 0, item);
-}
-
-void TFSkillConf::appendFormatRow(const QString& label) {
-    const int row = m_ui->StringGrid1->rowCount();
-    m_ui->StringGrid1->setRowCount(row + 1);
-    auto* item = new QTableWidgetItem(label);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    m_ui->StringGrid1->setItem(row, 0, item);
-}
-
-void TFSkillConf::fixHeaderRow() {
-    if (m_ui->StringGrid1->rowCount() < 2)
+void TFSkillConf::showFormatLabels() {
+    QTableWidget* grid = m_ui->StringGrid1;
+    const QStringList labels = m_dm ? m_dm->formatLabels() : QStringList();
+    grid->setRowCount(1 + int(labels.size()));
+    auto* header = new QTableWidgetItem();
+    grid->setItem(0, 0, header);
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* item = new QTableWidgetItem(labels.at(i));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        grid->setItem(i + 1, 0, item);
+    }
+    // Without labels the one empty row cannot also be the header.
+    m_fixedRows = labels.isEmpty() ? 0 : 1;
+    if (labels.isEmpty())
         return;
-    m_fixedRows = 1;
     // The header row looks fixed and cannot be picked.
-    QTableWidgetItem* header = m_ui->StringGrid1->item(0, 0);
     header->setFlags(Qt::NoItemFlags);
     header->setBackground(palette().button());
-    if (m_ui->StringGrid1->currentRow() < 1)
-        m_ui->StringGrid1->setCurrentCell(1, 0);
-}
-
-int TFSkillConf::formatRowCount() const {
-    return m_ui->StringGrid1->rowCount();
-}
-
-QString TFSkillConf::formatRowText(int row) const {
-    const QTableWidgetItem* item = m_ui->StringGrid1->item(row, 0);
-    return item ? item->text() : QString();
+    if (grid->currentRow() < 1)
+        grid->setCurrentCell(1, 0);
 }
 
 void TFSkillConf::BSkillAddClick() {
@@ -128,38 +118,17 @@ bool TFSkillConf::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFSkillConf::StringGrid1DblClick(int row) {
-    if (!m_dm)
+    if (!m_dm || row < m_fixedRows || row < 1)
         return;
-    refdata::ResultSet& formats = m_dm->ADOQuery2;
-    refdata::ResultSet& skills = m_dm->ADOQuery1;
+    const std::optional<SkillFormat> format = m_dm->skillFormat(row - 1);
     // Without a current skill there is no name to write: nothing to append.
-    if (!formats.isOpen() || skills.currentRow() == 0 || row < m_fixedRows || row < 1)
+    if (!format)
         return;
-    const int n = formats.rowCount();
-    const QString comment = commentLine(skills.fieldText(QStringLiteral("skills_name(rus)")));
-    if (row - 1 < n) {
-        formats.goToRow(row);
-        emit skillBlockChosen(memoLines({comment, formats.fieldText(QStringLiteral("fullskill"))}));
-        return;
+    QString block = format->text;
+    if (format->isTemplate) {
+        // The skill's name goes in front of the template's first blank.
+        const qsizetype blank = block.indexOf(QLatin1Char(' '));
+        block.insert(blank < 0 ? 0 : blank, QLatin1Char(' ') + format->skillName);
     }
-    const QString kept = formats.text();
-    const QStringList keptParameters = formats.parameters();
-    formats.close();
-    formats.setText(TDM::clearSkillQuery());
-    formats.open();
-    if (row - n > formats.rowCount()) {
-        formats.close();
-        formats.setText(kept, keptParameters);
-        formats.open();
-        return;
-    }
-    formats.goToRow(row - n);
-    QString block = formats.fieldText(QStringLiteral("clear_skill_slot"));
-    const qsizetype blank = block.indexOf(QLatin1Char(' '));
-    block.insert(blank < 0 ? 0 : blank,
-                 QLatin1Char(' ') + skills.fieldText(QStringLiteral("skills_name")));
-    formats.close();
-    formats.setText(kept, keptParameters);
-    formats.open();
-    emit skillBlockChosen(memoLines({comment, block}));
+    emit skillBlockChosen(memoLines({commentLine(format->russianSkillName), block}));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -21,17 +22,9 @@ public:
     explicit TFSkillConf(QWidget* parent = nullptr);
     ~TFSkillConf() override;
 
-    // The data module binds the two data grids to its result sets on creation.
-    void attachDataModule(TDM* dm);
-
-    // The format grid as the data module fills it. Row 0 is the header row
-    // while the grid has more than one row and fixHeaderRow() made it so.
-    void clearFormatRows();
-    void appendFormatRow(const QString& label);
-    void fixHeaderRow();
-    int formatRowCount() const;
-    int fixedFormatRows() const { return m_fixedRows; }
-    QString formatRowText(int row) const;
+    // Shows the data module's professions, skills and format labels, and
+    // picks through it; start-up hands it over once it is made.
+    void attachDataModule(TDM& dm);
 
 public slots:
     // Shows the window, or brings it to the front when it is already shown.
@@ -49,7 +42,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showFormatLabels();
+
     std::unique_ptr<Ui::TFSkillConf> m_ui;
-    TDM* m_dm = nullptr;
+    // Start-up may end the module first.
+    QPointer<TDM> m_dm;
+    // The format grid shows an empty header row above the module's format
+    // labels, or one empty row that is no header when there are none.
     int m_fixedRows = 0;
 };

@@ -65,7 +65,10 @@ int phases(int argc, char** argv) {
         probe.open(QStringLiteral(LUMSET_DATABASE));
     }
     mark();
-    auto* dm = new TDM(*fdb, *skillConf, QStringLiteral(LUMSET_DATABASE));
+    auto* dm = new TDM(QStringLiteral(LUMSET_DATABASE));
+    fdb->attachDataModule(*dm);
+    skillConf->attachDataModule(*dm);
+    dm->openProfessions();
     mark();
     auto* about = new TFabout({}, form1);
     mark();

@@ -14,7 +14,6 @@
 #include "lookup/refdata/resultset.h"
 #include "lookup/tdm.h"
 #include "lookup/tfdb.h"
-#include "lookup/tfskillconf.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -120,7 +119,7 @@ void plannerStatistics(const QString& path, int repetitions) {
         refdata::ResultSet set(connection);
         std::vector<double> ms;
         for (int i = 0; i < repetitions; ++i) {
-            set.setText(TFDB::tradeQueryBase() + QStringLiteral(" and item like ? and map like ?)"),
+            set.setText(TDM::tradeQueryBase() + QStringLiteral(" and item like ? and map like ?)"),
                         {QStringLiteral("red%"), QStringLiteral("p%")});
             QElapsedTimer timer;
             timer.start();
@@ -147,9 +146,13 @@ int run(int repetitions) {
         dialog.show();
         return 0;
     });
+    TDM dm(path);
     TFDB fdb;
-    TFSkillConf skillConf;
-    TDM dm(fdb, skillConf, path);
+    fdb.attachDataModule(dm);
+    // The query alone runs on a connection of its own, as a program without
+    // the window would.
+    refdata::Database baseline;
+    baseline.open(path);
     fdb.showForTradePick(1);
     if (!QTest::qWaitForWindowExposed(&fdb))
         throw std::runtime_error("the trade search window was not shown");
@@ -187,13 +190,13 @@ int run(int repetitions) {
             QElapsedTimer reopen;
             reopen.start();
             {
-                refdata::ResultSet again(dm.Connection1);
-                again.setText(dm.Query1.text(), dm.Query1.parameters());
+                refdata::ResultSet again(baseline);
+                again.setText(dm.trades().text(), dm.trades().parameters());
                 again.open();
             }
             setMs[s].push_back(double(reopen.nsecsElapsed()) / 1e6);
             int rows = 0;
-            baseMs[s].push_back(baselineMs(dm.Connection1, dm.Query1, rows));
+            baseMs[s].push_back(baselineMs(baseline, dm.trades(), rows));
             if (rows != grid->model()->rowCount())
                 throw std::runtime_error("the grid does not hold the whole result");
             resultRows[s] = rows;

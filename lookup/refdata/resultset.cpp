@@ -75,8 +75,6 @@ void ResultSet::open() {
     m_current = 0;
     m_open = true;
     emit opened();
-    emit dataChange();
-    emit afterOpen();
 }
 
 void ResultSet::close() {
@@ -92,16 +90,12 @@ void ResultSet::next() {
     if (!m_open || m_current >= m_rows)
         return;
     ++m_current;
-    emit dataChange();
 }
 
 void ResultSet::goToRow(int row) {
     if (!m_open || row < 1 || row > m_rows)
         throw LumsetError(QStringLiteral("Row %1 is not in the result").arg(row));
-    if (m_current == row - 1)
-        return;
     m_current = row - 1;
-    emit dataChange();
 }
 
 int ResultSet::columnIndex(const QString& column) const {

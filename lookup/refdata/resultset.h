@@ -59,10 +59,6 @@ signals:
     // The set has been opened or closed: its rows are new or gone.
     void opened();
     void closed();
-    // The set has opened or its current row has moved; on opening it comes
-    // before afterOpen().
-    void dataChange();
-    void afterOpen();
 
 private:
     Database& m_database;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The two lookup windows and the data module on the test database, created
-// in the program's order, plus the ways a player reaches their rows.
+// The data module on the test database and the two lookup windows it is
+// handed to, as start-up makes them, plus the ways a player reaches their
+// rows.
 
 #include "lookup/tdm.h"
 #include "lookup/tfdb.h"
@@ -18,16 +19,20 @@ namespace lookuptest {
 
 struct LookupWindows {
     LookupWindows()
-        : fdb(std::make_unique<TFDB>()), skillConf(std::make_unique<TFSkillConf>()),
-          dm(std::make_unique<TDM>(*fdb, *skillConf, testDatabase())) {}
+        : dm(std::make_unique<TDM>(testDatabase())), fdb(std::make_unique<TFDB>()),
+          skillConf(std::make_unique<TFSkillConf>()) {
+        fdb->attachDataModule(*dm);
+        skillConf->attachDataModule(*dm);
+        dm->openProfessions();
+    }
     ~LookupWindows() {
         dm.reset();
         skillConf.reset();
         fdb.reset();
     }
+    std::unique_ptr<TDM> dm;
     std::unique_ptr<TFDB> fdb;
     std::unique_ptr<TFSkillConf> skillConf;
-    std::unique_ptr<TDM> dm;
 };
 
 // The row of a grid whose cell in `column` shows `text`, or -1.

@@ -131,7 +131,7 @@ private slots:
         const bool started = startLumset(options);
         QDir::setCurrent(previous);
         QVERIFY(started);
-        QCOMPARE(DM->Connection1.path(), bot.path(QStringLiteral("Data/vodb.db")));
+        QCOMPARE(DM->databasePath(), bot.path(QStringLiteral("Data/vodb.db")));
         QVERIFY(Form1->isVisible() && !FDB->isVisible() && !FSkillConf->isVisible());
         stopLumset();
         guicommon::setModalRunner({});
@@ -190,10 +190,10 @@ private slots:
             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
         }
         // The first profession's first skill, in the order the grid shows.
-        QString block = DM->ADOQuery2.fieldText(QStringLiteral("fullskill"));
+        QString block = DM->skillFormat(0)->text;
         block.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         block = QStringLiteral("##### %1 #####\r\n")
-                    .arg(DM->ADOQuery1.fieldText(QStringLiteral("skills_name(rus)"))) +
+                    .arg(DM->skills().fieldText(QStringLiteral("skills_name(rus)"))) +
                 block + QStringLiteral("\r\n");
         QCOMPARE(memoText(memo), QStringLiteral("useSelf_skill Old {\r\n}\r\n") + block + block);
         QVERIFY(FSkillConf->isVisible() && Form1->isVisible());

@@ -248,16 +248,12 @@ private slots:
         ResultSet set(m_db);
         set.setText(QStringLiteral("select [Profession],[код] from [Prof]"));
         QVERIFY_THROWS_EXCEPTION(LumsetError, set.fieldText(QStringLiteral("код")));
-        QSignalSpy changes(&set, &ResultSet::dataChange);
         set.open();
         QCOMPARE(set.rowCount(), 4);
         QCOMPARE(set.currentRow(), 1);
-        QCOMPARE(changes.count(), 1);
         set.goToRow(4);
         QCOMPARE(set.fieldText(QStringLiteral("Profession")), QStringLiteral("Unknown"));
         QCOMPARE(set.fieldText(QStringLiteral("код")), QString());
-        set.goToRow(4);
-        QCOMPARE(changes.count(), 2);
         set.next();
         QVERIFY(set.atEnd());
         QCOMPARE(set.fieldText(QStringLiteral("Profession")), QString());

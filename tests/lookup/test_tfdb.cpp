@@ -172,10 +172,10 @@ private slots:
             guitest::clickCheckBox(m_rus);
         guitest::typeInto(m_item, item);
         guitest::typeInto(m_map, map);
-        const QString text = m_w->dm->Query1.text();
-        QVERIFY2(text.startsWith(TFDB::tradeQueryBase()) && text.endsWith(textEnd),
+        const QString text = m_w->dm->trades().text();
+        QVERIFY2(text.startsWith(TDM::tradeQueryBase()) && text.endsWith(textEnd),
                  qPrintable(text));
-        QCOMPARE(m_w->dm->Query1.parameters(), parameters);
+        QCOMPARE(m_w->dm->trades().parameters(), parameters);
         QCOMPARE(items(), found);
     }
 

@@ -122,9 +122,6 @@ private slots:
         QCOMPARE(chosen.size(), appended.isEmpty() ? 0 : 1);
         if (!appended.isEmpty())
             QCOMPARE(chosen.at(0).at(0).toString(), appended);
-        // The formats of the current skill stay open for the next pick.
-        if (m_w->dm->ADOQuery2.isOpen())
-            QCOMPARE(m_w->dm->ADOQuery2.text(), TDM::formatsQuery());
     }
 
     // Two picks give two blocks one right after the other, without an empty
@@ -180,18 +177,62 @@ private slots:
         }
     }
 
+    // The format grid: an empty header row that cannot be picked above the
+    // labels, or a single empty row when there are none.
+    void formatGrid_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("header");
+        QTest::newRow("skill with formats") << QStringLiteral("Acolyte/Лечение")
+                                            << QStringList{QString(),
+                                                           QStringLiteral("На себя"),
+                                                           QStringLiteral("На пати"),
+                                                           QStringLiteral("Пустая атака"),
+                                                           QStringLiteral("Пустой на себя"),
+                                                           QStringLiteral("Без пробела")}
+                                            << true;
+        QTest::newRow("profession without skills")
+            << QStringLiteral("Novice") << QStringList{QString()} << false;
+    }
+    void formatGrid() {
+        QFETCH(QString, path);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, header);
+        follow(path);
+        QStringList shown;
+        for (int r = 0; r < m_formats->rowCount(); ++r)
+            shown.append(m_formats->item(r, 0)->text());
+        QCOMPARE(shown, rows);
+        QCOMPARE(m_formats->item(0, 0)->flags() == Qt::NoItemFlags, header);
+        if (header)
+            QCOMPARE(m_formats->currentRow(), 1);
+    }
+
+    // The module owns the result sets the grids show; when it goes first
+    // (as the program ends), the shown grids hold no rows rather than read
+    // what is gone.
+    void gridsEmptyOnceModuleGoes() {
+        QVERIFY(m_professions->model()->rowCount() > 0);
+        m_w->dm.reset();
+        QCOMPARE(m_professions->model()->rowCount(), 0);
+        QCOMPARE(m_skills->model()->rowCount(), 0);
+        m_professions->viewport()->grab();
+        m_w->skillConf->resize(m_w->skillConf->size() + QSize(10, 10));
+        QCoreApplication::processEvents();
+    }
+
     // A second press of the button only brings the open window forward.
     void secondShowKeepsState() {
         follow(QStringLiteral("Acolyte/Благословение"));
         m_w->skillConf->BSkillAddClick();
         QVERIFY(m_w->skillConf->isVisible());
-        QCOMPARE(m_w->dm->ADOQuery1.fieldText(QStringLiteral("skills_name")),
+        QCOMPARE(m_w->dm->skills().fieldText(QStringLiteral("skills_name")),
                  QStringLiteral("Blessing"));
         m_w->skillConf->close();
         QVERIFY(m_w->skillConf->isHidden());
         m_w->skillConf->BSkillAddClick();
         QVERIFY(QTest::qWaitForWindowExposed(m_w->skillConf.get()));
-        QCOMPARE(m_w->dm->ADOQuery1.fieldText(QStringLiteral("skills_name")),
+        QCOMPARE(m_w->dm->skills().fieldText(QStringLiteral("skills_name")),
                  QStringLiteral("Blessing"));
     }
 };
