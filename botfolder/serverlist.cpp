@@ -7,14 +7,6 @@
 
 #include <exception>
 
-QString decodeServerTable(const QByteArray& bytes) {
-    const qsizetype skip = textcodec::startsWithBom(bytes) ? 3 : 0;
-    // fromUtf8 drops the leading mark itself.
-    if (textcodec::firstInvalidUtf8(bytes.constData(), bytes.size()) < 0)
-        return QString::fromUtf8(bytes);
-    return textcodec::decodeWindows1251(bytes.sliced(skip));
-}
-
 QStringList masterServerNames(const QStringList& tableLines) {
     QStringList names;
     for (const QString& line : tableLines) {
@@ -29,7 +21,7 @@ QStringList readServerTable(const QString& path) {
     // Start-up must survive whatever stands at the table's path, so every
     // failure (a memory shortage included) becomes the project's error.
     try {
-        return ConfigLines::splitLines(decodeServerTable(fileio::readFileBytes(path)));
+        return ConfigLines::splitLines(textcodec::decodeTableText(fileio::readFileBytes(path)));
     } catch (const LumsetError&) {
         throw;
     } catch (const std::exception& error) {

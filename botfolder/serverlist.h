@@ -6,10 +6,6 @@
 
 // The bot's master-server table: only its "[name]" section lines are used.
 
-// The table's text: UTF-8 (a byte-order mark dropped) when it is valid UTF-8,
-// otherwise Windows-1251, the code page older tables were written in.
-QString decodeServerTable(const QByteArray& bytes);
-
 // Master-server names in file order: every non-empty line whose first
 // character is "[" gives the line without its first and last character.
 QStringList masterServerNames(const QStringList& tableLines);

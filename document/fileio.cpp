@@ -39,11 +39,11 @@ QByteArray digestOf(const QByteArray& bytes) {
     return out;
 }
 
-QString tooLarge(qint64 size) {
+QString tooLarge(qint64 size, qint64 limit) {
     return QStringLiteral("The file is %1 MB (%2 bytes); the editor reads files of up to %3 MB")
         .arg(double(size) / (1024.0 * 1024.0), 0, 'f', 1)
         .arg(size)
-        .arg(fileio::kMaxFileBytes / (1024 * 1024));
+        .arg(double(limit) / (1024.0 * 1024.0), 0, 'f', 0);
 }
 
 #ifdef Q_OS_UNIX
@@ -112,7 +112,7 @@ QByteArray readAll(int fd, qint64 expected, qint64 limit, const QString& shown) 
         have += got;
     }
     if (have > limit)
-        throw LumsetError::cannotOpen(shown, tooLarge(have));
+        throw LumsetError::cannotOpen(shown, tooLarge(have, limit));
     bytes.truncate(have);
     return bytes;
 }
@@ -156,7 +156,7 @@ QString writeAll(QSaveFile& file, const QByteArray& bytes) {
 
 #ifdef Q_OS_UNIX
 
-QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp) {
+QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp, qint64 maxBytes) {
     const QString shown = QFileInfo(path).absoluteFilePath();
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     const Descriptor fd(
@@ -169,9 +169,9 @@ QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp) {
     const QString notRegular = notRegularReason(st.st_mode);
     if (!notRegular.isEmpty())
         throw LumsetError::cannotOpen(shown, notRegular);
-    if (st.st_size > kMaxFileBytes)
-        throw LumsetError::cannotOpen(shown, tooLarge(st.st_size));
-    QByteArray bytes = readAll(fd.get(), st.st_size, kMaxFileBytes, shown);
+    if (st.st_size > maxBytes)
+        throw LumsetError::cannotOpen(shown, tooLarge(st.st_size, maxBytes));
+    QByteArray bytes = readAll(fd.get(), st.st_size, maxBytes, shown);
     if (stamp)
         *stamp = {bytes.size(), modifiedNsOf(st), digestOf(bytes)};
     return bytes;
@@ -179,7 +179,7 @@ QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp) {
 
 #else
 
-QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp) {
+QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp, qint64 maxBytes) {
     QFile file(path);
     const QFileInfo info(path);
     const QString shown = info.absoluteFilePath();
@@ -187,15 +187,15 @@ QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp) {
         throw LumsetError::cannotOpen(shown, QStringLiteral("Is a directory"));
     if (info.exists() && !info.isFile())
         throw LumsetError::cannotOpen(shown, QStringLiteral("Not a regular file"));
-    if (info.size() > kMaxFileBytes)
-        throw LumsetError::cannotOpen(shown, tooLarge(info.size()));
+    if (info.size() > maxBytes)
+        throw LumsetError::cannotOpen(shown, tooLarge(info.size(), maxBytes));
     if (!file.open(QIODevice::ReadOnly))
         throw LumsetError::cannotOpen(shown, file.errorString());
-    QByteArray bytes = file.read(kMaxFileBytes + 1);
+    QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw LumsetError::cannotOpen(shown, file.errorString());
-    if (bytes.size() > kMaxFileBytes)
-        throw LumsetError::cannotOpen(shown, tooLarge(bytes.size()));
+    if (bytes.size() > maxBytes)
+        throw LumsetError::cannotOpen(shown, tooLarge(bytes.size(), maxBytes));
     if (stamp)
         *stamp = {bytes.size(), info.lastModified().toMSecsSinceEpoch() * 1000000, digestOf(bytes)};
     return bytes;

@@ -28,9 +28,11 @@ struct FileStamp {
 // Reads the whole file. Only a regular file is read, and it is opened without
 // waiting, so a FIFO or a device (a pipe nobody writes to, /dev/zero) is
 // refused at once instead of freezing the program; so is a file larger than
-// kMaxFileBytes. Raises "Cannot open file" naming the file and the reason.
-// `stamp`, when given, receives the stamp of the bytes read.
-QByteArray readFileBytes(const QString& path, FileStamp* stamp = nullptr);
+// `maxBytes` (kMaxFileBytes unless the caller expects smaller files). Raises
+// "Cannot open file" naming the file and the reason. `stamp`, when given,
+// receives the stamp of the bytes read.
+QByteArray readFileBytes(const QString& path, FileStamp* stamp = nullptr,
+                         qint64 maxBytes = kMaxFileBytes);
 
 // The file's stamp as it is on disk now; an empty stamp (size -1) when it
 // cannot be read. Reads the whole file to compare its content.
@@ -43,7 +45,6 @@ FileStamp currentStamp(const QString& path);
 // superuser leaves the bot's own file readable by the bot). Only a regular
 // file is replaced. Raises "Cannot create file". `stamp`, when given,
 // receives the stamp of the file written.
-void writeFileAtomically(const QString& path, const QByteArray& bytes,
-                         FileStamp* stamp = nullptr);
+void writeFileAtomically(const QString& path, const QByteArray& bytes, FileStamp* stamp = nullptr);
 
 } // namespace fileio

@@ -83,4 +83,12 @@ QString decodeWindows1251(const QByteArray& bytes) {
     return out;
 }
 
+QString decodeTableText(const QByteArray& bytes) {
+    const qsizetype skip = startsWithBom(bytes) ? 3 : 0;
+    // fromUtf8 drops the leading mark itself.
+    if (firstInvalidUtf8(bytes.constData(), bytes.size()) < 0)
+        return QString::fromUtf8(bytes);
+    return decodeWindows1251(bytes.sliced(skip));
+}
+
 } // namespace textcodec

@@ -17,4 +17,8 @@ bool startsWithBom(const QByteArray& bytes);
 // Windows-1251, the code page old bot tables were written in.
 QString decodeWindows1251(const QByteArray& bytes);
 
+// The text of one of the bot's tables: UTF-8 (a byte-order mark dropped) when
+// the bytes are valid UTF-8, otherwise Windows-1251.
+QString decodeTableText(const QByteArray& bytes);
+
 } // namespace textcodec

@@ -4,6 +4,7 @@
 #include "botfolder/serverlist.h"
 #include "corehelpers.h"
 #include "document/configlines.h"
+#include "document/textcodec.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -82,7 +83,7 @@ void TestServerList::tableBytes_data() {
 void TestServerList::tableBytes() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, names);
-    QCOMPARE(masterServerNames(ConfigLines::splitLines(decodeServerTable(bytes))), names);
+    QCOMPARE(masterServerNames(ConfigLines::splitLines(textcodec::decodeTableText(bytes))), names);
 }
 
 void TestServerList::windows1251UpperHalf() {
@@ -106,7 +107,7 @@ void TestServerList::windows1251UpperHalf() {
         "\xD0\xB1\xD0\xB2\xD0\xB3\xD0\xB4\xD0\xB5\xD0\xB6\xD0\xB7\xD0\xB8\xD0\xB9\xD0\xBA\xD0\xBB"
         "\xD0\xBC\xD0\xBD\xD0\xBE\xD0\xBF\xD1\x80\xD1\x81\xD1\x82\xD1\x83\xD1\x84\xD1\x85\xD1\x86"
         "\xD1\x87\xD1\x88\xD1\x89\xD1\x8A\xD1\x8B\xD1\x8C\xD1\x8D\xD1\x8E\xD1\x8F");
-    QCOMPARE(masterServerNames({decodeServerTable("[" + bytes + "]")}),
+    QCOMPARE(masterServerNames({textcodec::decodeTableText("[" + bytes + "]")}),
              QStringList{QString::fromUtf8(expected)});
 }
 

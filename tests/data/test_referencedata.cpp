@@ -2,6 +2,8 @@
 // place lies on a map of the world map, every town with a storage NPC has a
 // tool dealer, and the lookup windows find nothing empty or doubled.
 
+#include "botfolder/bottables.h"
+#include "botfolder/namecheck.h"
 #include "referencedb.h"
 #include "worldmap/tables/maptables.h"
 
@@ -86,6 +88,10 @@ private slots:
     void noDuplicates();
     void everyItemIsOffered();
     void professionsAndSkillsAreLinked();
+    void namesAreTheBotsNames_data();
+    void namesAreTheBotsNames();
+    void skillTemplatesNameTheBotsSkills();
+    void mapPicksAreTheBotsMaps();
 
 private:
     QSqlDatabase m_db;
@@ -279,6 +285,80 @@ void TestReferenceData::professionsAndSkillsAreLinked() {
         QStringLiteral(
             "select skills_name from skills where kod not in (select skills_kod from skilprof)"));
     QVERIFY2(withoutProfession.isEmpty(), qPrintable(withoutProfession.join(QStringLiteral(", "))));
+}
+
+// Blocks the lookup windows write from these names are skipped by the bot
+// when it does not know a name, so every name is spelt exactly as the bot's
+// tables (those the program carries) spell it.
+void TestReferenceData::namesAreTheBotsNames_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("firstLine");
+    using bottables::NameKind;
+    QTest::newRow("skill") << int(NameKind::Skill)
+                           << QStringLiteral("select skills_name from skills") << false;
+    QTest::newRow("skill of a block text")
+        << int(NameKind::Skill) << QStringLiteral("select fullskill from skilltype") << true;
+    QTest::newRow("item") << int(NameKind::Item) << QStringLiteral("select item from tabl2")
+                          << false;
+    QTest::newRow("map of a place")
+        << int(NameKind::Map) << QStringLiteral("select distinct map from tabl3") << false;
+}
+
+void TestReferenceData::namesAreTheBotsNames() {
+    QFETCH(int, kind);
+    QFETCH(QString, sql);
+    QFETCH(bool, firstLine);
+    const bottables::BotTables tables = bottables::bundledTables();
+    const QStringList known = tables.of(bottables::NameKind(kind)).names();
+    const QSet<QString> exact(known.cbegin(), known.cend());
+    static const QRegularExpression opener(QStringLiteral("^\\S+ (.*) \\{$"));
+    QStringList bad;
+    for (const QString& value : refdb::column(m_db, sql)) {
+        QString name = value;
+        if (firstLine)
+            name = opener.match(value.section(QStringLiteral("\r\n"), 0, 0)).captured(1);
+        if (!exact.contains(name))
+            bad.append(QLatin1Char('"') + value.left(60) + QLatin1Char('"'));
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(QString::number(bad.size()) + QStringLiteral(": ") +
+                                       bad.join(QLatin1Char(' '))));
+}
+
+// A clear-skill template gets the skill's name in front of its first blank:
+// the block it makes opens with a name the bot knows, for every skill.
+void TestReferenceData::skillTemplatesNameTheBotsSkills() {
+    const bottables::BotTables tables = bottables::bundledTables();
+    const QStringList templates =
+        refdb::column(m_db, QStringLiteral("select clear_skill_slot from ClearSkill"));
+    QVERIFY(!templates.isEmpty());
+    QStringList bad;
+    for (const QString& name :
+         refdb::column(m_db, QStringLiteral("select skills_name from skills"))) {
+        for (QString text : templates) {
+            text.insert(qMax(0, int(text.indexOf(QLatin1Char(' ')))), QLatin1Char(' ') + name);
+            const QString first = text.section(QStringLiteral("\r\n"), 0, 0);
+            if (!namecheck::lineMarks(first, false, tables).empty())
+                bad.append(first);
+        }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QStringLiteral(", "))));
+}
+
+// Every map a pick on the world map writes (a region, a dungeon button, the
+// map of a storage spot) is one the bot's map table has.
+void TestReferenceData::mapPicksAreTheBotsMaps() {
+    const bottables::NameTable maps = bottables::bundledTables().maps;
+    const QStringList known = maps.names();
+    const QSet<QString> exact(known.cbegin(), known.cend());
+    QStringList bad;
+    for (const QString& map : worldMaps()) {
+        if (!exact.contains(map))
+            bad.append(map);
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char(' '))));
+    for (const char* map : {"ayothaya", "treasure01", "treasure02"})
+        QVERIFY2(worldMaps().contains(QLatin1String(map)), map);
 }
 
 QTEST_GUILESS_MAIN(TestReferenceData)

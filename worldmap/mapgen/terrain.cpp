@@ -45,7 +45,7 @@ const Land kLands[] = {
 const char* const kTowns[] = {
     "prontera",  "izlude",  "geffen",  "morocc",   "payon",    "alberta",
     "aldebaran", "yuno",    "comodo",  "umbala",   "niflheim", "xmas",
-    "amatsu",    "gonryun", "louyang", "ayoataya", "jawaii",
+    "amatsu",    "gonryun", "louyang", "ayothaya", "jawaii",
 };
 
 bool isTown(const QString& name) {

@@ -29,8 +29,8 @@ struct DungeonColumnRow {
 
 // Region n is kRegions[n - 1]; storage button n is kStorage[n - 1]; the
 // dungeon buttons are numbered on from 40 through the columns in order. The
-// texts stand exactly as the bot knows its maps, also where one looks
-// misspelt ("ayothaya" against the region "ayoataya", "teasure01").
+// texts are spelt as the bot's map table spells them (tables/maps.txt): a
+// name the bot does not know makes it ignore the setting.
 // clang-format off
 const RegionRow kRegions[] = {
     {"xmas",          288,  535,  81, 105}, // 1
@@ -100,7 +100,7 @@ const RegionRow kRegions[] = {
     {"lou_fild01",   2509,  457, 121,  94}, // 65
     {"louyang",      2509,  342, 121, 113}, // 66
     {"ayo_fild01",   2157,  366, 113, 113}, // 67
-    {"ayoataya",     2037,  350, 113, 121}, // 68
+    {"ayothaya",     2037,  350, 113, 121}, // 68
     {"prt_fild09",   1355, 1214, 120, 113}, // 69
     {"prt_fild10",   1243, 1214, 112, 113}, // 70
     {"prt_fild11",   1123, 1214, 120, 113}, // 71
@@ -276,8 +276,8 @@ const DungeonColumnRow kDungeonColumns[] = {
     {1370, 180, {{"D1", "mag_dun01"},
               {"D2", "mag_dun02"}}},
     // Button100..Button101
-    {2130, 1548, {{"D1", "teasure01"},
-              {"D2", "teasure02"}}},
+    {2130, 1548, {{"D1", "treasure01"},
+              {"D2", "treasure02"}}},
 };
 // clang-format on
 
