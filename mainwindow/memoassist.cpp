@@ -22,11 +22,14 @@ bool isClosingLine(const QString& line) {
 // Colours the lines of the paragraphs in view, just before the memo paints
 // them. A memo may hold a whole file's blocks; colouring every paragraph on
 // each load would cost as much as filling the memo, while only a screenful
-// is ever seen. A paragraph is coloured again when its text has changed
-// since (its revision differs from the one noted in its user state).
+// is ever seen. A paragraph is coloured again when the memo's text has
+// changed since (the document's revision differs from the one noted in the
+// paragraph's user state): the marks of a paragraph follow the lines before
+// it, so an edit anywhere may change them.
 class VisibleLineColours : public QObject {
 public:
-    explicit VisibleLineColours(QPlainTextEdit* memo) : QObject(memo), m_memo(memo) {}
+    VisibleLineColours(QPlainTextEdit* memo, memoassist::ExtraFormats extra)
+        : QObject(memo), m_memo(memo), m_extra(std::move(extra)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -43,11 +46,15 @@ private:
         const int lineHeight = qMax(1, m_memo->fontMetrics().lineSpacing());
         int left = m_memo->viewport()->height() / lineHeight + 2;
         QTextBlock block = m_memo->cursorForPosition(QPoint(0, 0)).block();
+        const int revision = document->revision();
         for (; block.isValid() && left > 0; block = block.next(), --left) {
-            if (block.userState() == block.revision())
+            if (block.userState() == revision)
                 continue;
-            block.layout()->setFormats(lineFormats(block.text()));
-            block.setUserState(block.revision());
+            QList<QTextLayout::FormatRange> formats = lineFormats(block.text());
+            if (m_extra)
+                formats += m_extra(block);
+            block.layout()->setFormats(formats);
+            block.setUserState(revision);
             document->markContentsDirty(block.position(), block.length());
         }
     }
@@ -85,6 +92,7 @@ private:
     }
 
     QPlainTextEdit* m_memo;
+    memoassist::ExtraFormats m_extra;
     const QTextCharFormat m_comment = colour(QColor(0x6a, 0x73, 0x7d));
     const QTextCharFormat m_frame = colour(QColor(0x1f, 0x4e, 0x99));
 };
@@ -168,8 +176,8 @@ QString memoassist::outsideLineTip() {
                           "но следующая загрузка её не покажет.");
 }
 
-void memoassist::setUpBlockMemo(QPlainTextEdit* memo) {
-    memo->viewport()->installEventFilter(new VisibleLineColours(memo));
+void memoassist::setUpBlockMemo(QPlainTextEdit* memo, ExtraFormats extra) {
+    memo->viewport()->installEventFilter(new VisibleLineColours(memo, std::move(extra)));
     memo->viewport()->installEventFilter(new OutsideLineTips(memo));
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
+#include <functional>
 #include <vector>
 
 class QPlainTextEdit;
 class QPoint;
+class QTextBlock;
 
 // What the block memos do for the player beyond holding text: a monospace
 // font, a light colour for the lines that frame a block, and a tool tip on
@@ -30,8 +34,12 @@ QString outsideLineTip();
 // outside every block, else none.
 QString toolTipAt(const QPlainTextEdit* memo, const QPoint& pos);
 
+// Formats laid over a paragraph's colours (the marks of names the bot does
+// not know); they may depend on the paragraphs before it.
+using ExtraFormats = std::function<QList<QTextLayout::FormatRange>(const QTextBlock&)>;
+
 // Colours and tool tips for one block memo.
-void setUpBlockMemo(QPlainTextEdit* memo);
+void setUpBlockMemo(QPlainTextEdit* memo, ExtraFormats extra = {});
 
 // A monospace font, with tab stops of four blanks. Setting the font loads
 // it, so a window calls this when the memo is first shown.

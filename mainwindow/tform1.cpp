@@ -11,6 +11,7 @@
 #include "guicommon/startuptrace.h"
 #include "mainwindow/memoassist.h"
 #include "mainwindow/memotext.h"
+#include "mainwindow/namemarks.h"
 #include "mainwindow/textfileopener.h"
 #include "resources/lumsetresources.h"
 #include "ui_tform1.h"
@@ -27,6 +28,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 #include <limits>
@@ -64,6 +66,7 @@ TForm1::TForm1(const QString& programDir, QWidget* parent)
     setFont(font);
     m_ui->setupUi(this);
     guicommon::traceStartup("ui");
+    m_nameMarks = new NameMarks(baseDirOf(programDir), m_ui->PageControl1, m_ui->StatusBar1, this);
     setUpWindow();
     connectCommands();
     setUpKeyboard();
@@ -117,8 +120,17 @@ void TForm1::setUpWindow() {
     auto* narrowTabs = new NarrowTabStyle;
     narrowTabs->setParent(m_ui->PageControl1);
     m_ui->PageControl1->tabBar()->setStyle(narrowTabs);
-    for (QPlainTextEdit* memo : {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE})
-        memoassist::setUpBlockMemo(memo);
+    for (QPlainTextEdit* memo : {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE}) {
+        memoassist::setUpBlockMemo(
+            memo, [this](const QTextBlock& block) { return m_nameMarks->paragraphFormats(block); });
+    }
+    // In the order the next-mark command (F8) visits them: page by page.
+    m_nameMarks->addField(m_ui->EMap, namecheck::Field::MapName);
+    m_nameMarks->addMemo(m_ui->MSkills);
+    m_nameMarks->addField(m_ui->ESellNPC, namecheck::Field::Place);
+    m_nameMarks->addMemo(m_ui->MBUY);
+    m_nameMarks->addField(m_ui->EStoreCapra, namecheck::Field::Place);
+    m_nameMarks->addMemo(m_ui->MSTORE);
     // Each page's pictures and memo metrics are made when it first shows.
     m_pagePrepared.assign(std::size_t(m_ui->PageControl1->count()), false);
     connect(m_ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::preparePage);
@@ -130,7 +142,7 @@ void TForm1::setUpWindow() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     const int menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(265, 633 + menuHeight);
+    setFixedSize(265, 633 + menuHeight + m_ui->StatusBar1->sizeHint().height());
     // Where the window was designed to open; showing it moves it when that
     // is not all on the screen (see showEvent).
     move(191, 106);

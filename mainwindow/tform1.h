@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class NameMarks;
 class QLineEdit;
 
 namespace Ui {
@@ -141,6 +142,8 @@ private:
     bool loadedDocument() const;
 
     std::unique_ptr<Ui::TForm1> m_ui;
+    // Marks on names the bot will not understand; a child of the window.
+    NameMarks* m_nameMarks = nullptr;
     // What the last load left the mapped controls showing (formsettings.cpp);
     // none before the first load.
     struct ShownSettings;
