@@ -24,20 +24,18 @@ qsizetype wordEnd(const QString& text, qsizetype from) {
 }
 
 // The name between a block's keyword and its "{": "attackSkillSlot Heal {"
-// names Heal.
-Mark openerName(const QString& line, NameKind kind) {
-    const qsizetype keywordEnd = wordEnd(line, 0);
-    const qsizetype start = skipBlanks(line, keywordEnd);
+// names Heal. A block without a name ("attackSkillSlot {") is a template the
+// bot's own configuration ships and the bot passes over on purpose: it gets
+// no mark.
+std::optional<Mark> openerName(const QString& line, NameKind kind) {
+    const qsizetype start = skipBlanks(line, wordEnd(line, 0));
     qsizetype end = line.lastIndexOf(QLatin1Char('{'));
     while (end > start && isBlank(line.at(end - 1)))
         --end;
+    if (end <= start)
+        return std::nullopt;
     Mark mark;
     mark.kind = kind;
-    if (end <= start) {
-        // No name at all: the keyword carries the mark.
-        mark.length = keywordEnd;
-        return mark;
-    }
     mark.start = start;
     mark.length = end - start;
     mark.name = line.mid(start, end - start);
@@ -65,6 +63,17 @@ QString quoted(const QString& text) {
     return QStringLiteral("«%1»").arg(text);
 }
 
+// A name copied from a web page may hold a no-break space, a soft hyphen or
+// another character that looks like nothing or like a blank: the name then
+// reads right and still is not the bot's.
+bool hasLookalikes(const QString& name) {
+    for (const QChar c : name) {
+        if ((c.isSpace() && c != QLatin1Char(' ')) || c.category() == QChar::Other_Format)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<bool> blockStateAfter(const QString& line) {
@@ -86,10 +95,10 @@ std::vector<Mark> lineMarks(const QString& line, bool insideBlock,
             marks.push_back(mark);
             return marks;
         }
-        Mark mark =
+        const std::optional<Mark> mark =
             openerName(line, *kind == blocks::Kind::Skill ? NameKind::Skill : NameKind::Item);
-        if (mark.name.isEmpty() || !tables.of(mark.kind).resolves(mark.name))
-            marks.push_back(mark);
+        if (mark && !tables.of(mark->kind).resolves(mark->name))
+            marks.push_back(*mark);
         return marks;
     }
     const qsizetype start = skipBlanks(line, 0);
@@ -134,8 +143,6 @@ QString tipFor(const Mark& mark, const bottables::BotTables& tables) {
     if (mark.problem == Problem::OpenerInBlock)
         return QStringLiteral("Блок начинается внутри другого блока: перед этой строкой, "
                               "вероятно, не хватает строки «}». Бот прочтёт оба блока как один.");
-    if (mark.name.isEmpty())
-        return QStringLiteral("В первой строке блока нет имени: бот пропустит этот блок.");
     QString tip;
     switch (mark.kind) {
     case NameKind::Skill:
@@ -152,6 +159,9 @@ QString tipFor(const Mark& mark, const bottables::BotTables& tables) {
                         : mark.kind == NameKind::Item ? bottables::kItemsRelPath
                                                       : bottables::kMapsRelPath;
     tip = tip.arg(quoted(mark.name), QLatin1String(table));
+    if (hasLookalikes(mark.name))
+        tip += QStringLiteral("\nВ имени есть неразрывный пробел или невидимый знак: наберите "
+                              "имя заново.");
     const QStringList near = tables.of(mark.kind).closest(mark.name, 3);
     if (!near.isEmpty()) {
         QStringList names;

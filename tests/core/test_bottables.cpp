@@ -243,8 +243,7 @@ void TestBotTables::lineMarks_data() {
     QTest::newRow("unknown skill") << "partySkill Sanctuary {" << false << "Sanctuary" << unknown;
     QTest::newRow("unknown skill, blanks around")
         << "attackComboSlot  Divest Weapon   {" << false << "Divest Weapon" << unknown;
-    QTest::newRow("block without a name")
-        << "useSelf_skill {" << false << "useSelf_skill" << unknown;
+    QTest::newRow("template block without a name") << "useSelf_skill {" << false << "" << 0;
     QTest::newRow("known item") << "buyAuto Red Potion {" << false << "" << 0;
     QTest::newRow("item with _") << "getAuto Butterfly_Wing {" << false << "" << 0;
     QTest::newRow("template item") << "getAuto ITEM {" << false << "ITEM" << unknown;
@@ -330,6 +329,9 @@ void TestBotTables::tips() {
         QString::fromUtf8("Бот не знает карту «zzzzzzzzzz»: её нет в таблице tables/maps.txt."));
     QVERIFY(tipOf("buyAuto Jelopy {", false).contains(QString::fromUtf8("«Jellopy»")));
     QVERIFY(tipOf("buyAuto Red Potion {", true).contains(QString::fromUtf8("«}»")));
+    // Pasted from a web page: a no-break space the player cannot see.
+    const QString pasted = tipOf(QString::fromUtf8("buyAuto Red\u00A0Potion {"), false);
+    QVERIFY(pasted.contains(QString::fromUtf8("неразрывный пробел")));
 }
 
 void TestBotTables::pluralForms_data() {
