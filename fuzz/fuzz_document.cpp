@@ -2,11 +2,17 @@
 // sequence the document commands run (load, every key read, blocks loaded,
 // every key written back, blocks stored, save), then loaded and saved once more.
 //
-// Besides crashes and sanitizer reports it stops on three faults:
+// The same bytes are also read as the bot's three tables, and their lines
+// checked as a memo against those tables.
+//
+// Besides crashes and sanitizer reports it stops on four faults:
 //  - a save fails after a load of the same document succeeded;
 //  - the editor writes a file that it cannot load again;
-//  - the second save differs from the first (a load and save must be stable).
+//  - the second save differs from the first (a load and save must be stable);
+//  - a name mark does not lie inside its line.
 // A file the load refuses (not UTF-8, a block without its end) is not a fault.
+#include "botfolder/bottables.h"
+#include "botfolder/namecheck.h"
 #include "botfolder/serverlist.h"
 #include "document/blocksections.h"
 #include "document/configlines.h"
@@ -14,6 +20,7 @@
 #include "document/fileio.h"
 #include "document/lumseterror.h"
 #include "document/settingsmap.h"
+#include "document/textcodec.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -30,6 +37,25 @@ QString g_dir;
 [[noreturn]] void fault(const char* what, const QString& detail) {
     std::fprintf(stderr, "\nfuzz_document: %s\n%s\n", what, qPrintable(detail));
     std::abort();
+}
+
+void checkNames(const QByteArray& input) {
+    const QString text = textcodec::decodeTableText(input);
+    bottables::BotTables tables;
+    tables.skills = bottables::parseSkills(text);
+    tables.items = bottables::parseItems(text);
+    tables.maps = bottables::parseMaps(text);
+    const QStringList lines = ConfigLines::splitLines(text);
+    int tips = 0;
+    for (const namecheck::LineMark& found : namecheck::memoMarks(lines, tables)) {
+        const QString& line = lines.at(found.line);
+        const namecheck::Mark& mark = found.mark;
+        if (mark.start < 0 || mark.length <= 0 || mark.start + mark.length > line.size())
+            fault("a name mark outside its line", line);
+        // A tip weighs the name against every known one: a few suffice.
+        if (tips++ < 3)
+            (void)namecheck::tipFor(mark, tables);
+    }
 }
 
 struct Loaded {
@@ -87,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The same bytes as a server table: never more than the error of a read.
     (void)masterServerNames(readServerTable(original));
+    checkNames(input);
 
     std::optional<Loaded> loaded;
     try {
