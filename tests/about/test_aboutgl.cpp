@@ -6,7 +6,7 @@
 #include "about/gl/glsceneviewer.h"
 #include "about/tfabout.h"
 #include "aboutfixture.h"
-#include "support/session.h"
+#include "support/gui/session.h"
 
 #include <QAction>
 #include <QOpenGLContext>

@@ -3,7 +3,7 @@
 
 #include "about/tfabout.h"
 #include "aboutfixture.h"
-#include "support/session.h"
+#include "support/gui/session.h"
 
 #include <QAction>
 #include <QtTest>

@@ -3,7 +3,7 @@
 // trade search and the skill picker, whose picks land in its memos and field.
 
 #include "lookupwindows.h"
-#include "support/session.h"
+#include "support/gui/session.h"
 
 #include "mainwindow/memotext.h"
 

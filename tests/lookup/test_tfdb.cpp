@@ -4,8 +4,8 @@
 // would break a query built by splicing.
 
 #include "lookupwindows.h"
-#include "support/session.h"
-#include "support/userinput.h"
+#include "support/gui/session.h"
+#include "support/gui/userinput.h"
 
 #include "guicommon/commandboundary.h"
 

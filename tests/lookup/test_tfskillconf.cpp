@@ -4,7 +4,7 @@
 // format column follows the grid's width.
 
 #include "lookupwindows.h"
-#include "support/session.h"
+#include "support/gui/session.h"
 
 #include <QSignalSpy>
 #include <QSplitter>

@@ -3,7 +3,7 @@
 // and a pick lands in EMap or EStoreCapra, replacing what the field held.
 
 #include "mapdriver.h"
-#include "support/session.h"
+#include "support/gui/session.h"
 
 #include <QLineEdit>
 #include <QPushButton>

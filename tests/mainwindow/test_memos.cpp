@@ -1,0 +1,203 @@
+// The block memos' help: which lines are coloured, which carry the tool tip
+// that they belong to no block, the monospace font, and appended blocks
+// scrolled into view.
+
+#include "mainwindow/memoassist.h"
+#include "support/core/botfolder.h"
+#include "support/gui/session.h"
+
+#include <QFontInfo>
+#include <QHelpEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolTip>
+#include <QtTest>
+
+using namespace guitest;
+using memoassist::LineLook;
+
+class TestMemos : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lineLook_data();
+    void lineLook();
+    void linesOutsideBlocks_data();
+    void linesOutsideBlocks();
+    void framingLinesColouredWhenShown();
+    void toolTipOnLineOutsideBlocks();
+    void monospaceOnceShown();
+    void appendedBlockScrolledIntoView();
+};
+
+void TestMemos::lineLook_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("look");
+    const auto row = [](const char* name, const char* line, LineLook look) {
+        QTest::newRow(name) << QString::fromUtf8(line) << int(look);
+    };
+    row("block comment", "##### Лечение #####", LineLook::Comment);
+    row("other comment", "# Блоки умений", LineLook::Comment);
+    row("skill block", "useSelf_skill Heal {", LineLook::BlockFirst);
+    row("attack skill", "attackSkillSlot Bash {", LineLook::BlockFirst);
+    row("buy block", "buyAuto Red Potion {", LineLook::BlockFirst);
+    row("get request", "getAuto Apple {", LineLook::BlockFirst);
+    row("brace after blanks", "getAuto Apple {  \t", LineLook::BlockFirst);
+    row("closing line", "}", LineLook::BlockEnd);
+    row("brace with a blank", "} ", LineLook::Plain);
+    row("indented brace", "\t}", LineLook::Plain);
+    row("keyword without brace", "buyAuto Red Potion", LineLook::Plain);
+    row("block line", "\tlvl 10", LineLook::Plain);
+    row("empty", "", LineLook::Plain);
+    row("setting", "attackAuto 2", LineLook::Plain);
+}
+
+void TestMemos::lineLook() {
+    QFETCH(QString, line);
+    QFETCH(int, look);
+    QCOMPARE(int(memoassist::lineLook(line)), look);
+}
+
+void TestMemos::linesOutsideBlocks_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("outside"); // one character a line: x outside, . not
+
+    QTest::newRow("two blocks with comments and a gap")
+        << QStringList{"##### A #####", "getAuto A {", "\tminAmount 1", "}", "", "getAuto B {", "}"}
+        << ".......";
+    QTest::newRow("stray text between blocks")
+        << QStringList{"getAuto A {", "}", "lvl 10", "getAuto B {", "}"} << "..x..";
+    QTest::newRow("comment without a block after it")
+        << QStringList{"##### A #####", "", "getAuto A {", "}"} << "x...";
+    QTest::newRow("block without its brace")
+        << QStringList{"getAuto A {", "}", "buyAuto B {", "\tnpc x", ""} << "..xx.";
+    QTest::newRow("brace without a block") << QStringList{"}", "text"} << "xx";
+    QTest::newRow("empty memo") << QStringList{""} << ".";
+}
+
+void TestMemos::linesOutsideBlocks() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, outside);
+    QString shown;
+    for (const bool out : memoassist::linesOutsideBlocks(lines))
+        shown += QLatin1Char(out ? 'x' : '.');
+    QCOMPARE(shown, outside);
+}
+
+namespace {
+// The colour the memo line `line` is drawn in, or an invalid colour when no
+// format covers it. The memo may hold several lines in one paragraph.
+QColor lineColour(const QPlainTextEdit* memo, const QString& line) {
+    const int at = int(memo->document()->toPlainText().indexOf(line));
+    const QTextBlock block = memo->document()->findBlock(at);
+    const int start = at - block.position();
+    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+        if (range.start == start)
+            return range.format.foreground().color();
+    }
+    return QColor();
+}
+} // namespace
+
+void TestMemos::framingLinesColouredWhenShown() {
+    BotFolder bot;
+    Session s(bot);
+    s.get<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    auto* memo = s.get<QPlainTextEdit>("MSkills");
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("##### S%1 #####\nattackSkillSlot S%1 {\n\tlvl %1\n}\n\n").arg(i);
+    memo->setPlainText(text);
+    memo->verticalScrollBar()->setValue(0);
+    memo->viewport()->grab();
+
+    const QColor comment = lineColour(memo, QStringLiteral("##### S0 #"));
+    const QColor frame = lineColour(memo, QStringLiteral("attackSkillSlot S0 {"));
+    QVERIFY(comment.isValid());
+    QVERIFY(frame.isValid());
+    QVERIFY(comment != frame);
+    QCOMPARE(lineColour(memo, QStringLiteral("}")), frame);
+    QCOMPARE(lineColour(memo, QStringLiteral("\tlvl 0")), QColor());
+    // Only what came into view has been coloured.
+    QCOMPARE(lineColour(memo, QStringLiteral("attackSkillSlot S299 {")), QColor());
+
+    // Lines far below are coloured once they come into view, and a line
+    // typed over becomes plain.
+    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+    memo->viewport()->grab();
+    QCOMPARE(lineColour(memo, QStringLiteral("attackSkillSlot S299 {")), frame);
+
+    QTextCursor cursor(memo->document());
+    cursor.setPosition(
+        int(memo->document()->toPlainText().indexOf(QStringLiteral("attackSkillSlot S299"))));
+    cursor.insertText(QStringLiteral("x"));
+    memo->viewport()->grab();
+    QCOMPARE(lineColour(memo, QStringLiteral("xattackSkillSlot S299 {")), QColor());
+}
+
+void TestMemos::toolTipOnLineOutsideBlocks() {
+    BotFolder bot;
+    Session s(bot);
+    s.get<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    auto* memo = s.get<QPlainTextEdit>("MSTORE");
+    memo->setPlainText(QStringLiteral("getAuto A {\n}\nlvl 10\ngetAuto B {\n}"));
+    QVERIFY(QTest::qWaitForWindowExposed(s.window));
+
+    const auto pointAtLine = [memo](int line) {
+        QTextCursor cursor(memo->document()->findBlockByLineNumber(line));
+        return memo->cursorRect(cursor).center() + QPoint(4, 0);
+    };
+    QCOMPARE(memoassist::toolTipAt(memo, pointAtLine(2)), memoassist::outsideLineTip());
+    QCOMPARE(memoassist::toolTipAt(memo, pointAtLine(0)), QString());
+    QCOMPARE(memoassist::toolTipAt(memo, pointAtLine(4)), QString());
+
+    // Hovering shows it.
+    const QPoint pos = pointAtLine(2);
+    QHelpEvent event(QEvent::ToolTip, pos, memo->viewport()->mapToGlobal(pos));
+    QCoreApplication::sendEvent(memo->viewport(), &event);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), memoassist::outsideLineTip());
+}
+
+void TestMemos::monospaceOnceShown() {
+    BotFolder bot;
+    Session s(bot);
+    auto* tabs = s.get<QTabWidget>("PageControl1");
+    for (const auto& [page, name] : {std::pair{2, "MSkills"}, {3, "MBUY"}, {3, "MSTORE"}}) {
+        tabs->setCurrentIndex(page);
+        auto* memo = s.get<QPlainTextEdit>(name);
+        QVERIFY2(QFontInfo(memo->font()).fixedPitch(), name);
+        // A tab stop is four blanks wide.
+        QCOMPARE(memo->tabStopDistance(),
+                 4.0 * memo->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    }
+}
+
+void TestMemos::appendedBlockScrolledIntoView() {
+    BotFolder bot;
+    Session s(bot);
+    s.get<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    auto* memo = s.get<QPlainTextEdit>("MSkills");
+    QStringList many;
+    for (int i = 0; i < 200; ++i)
+        many << QStringLiteral("attackSkillSlot S%1 {").arg(i) << QStringLiteral("}");
+    memo->setPlainText(many.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    memo->verticalScrollBar()->setValue(0);
+    QVERIFY(QTest::qWaitForWindowExposed(s.window));
+
+    s.window->appendSkillBlock(QStringLiteral("##### New #####\r\nuseSelf_skill New {\r\n}\r\n"));
+    QCoreApplication::processEvents();
+    const QTextBlock added = memo->document()->find(QStringLiteral("useSelf_skill New {")).block();
+    QVERIFY(added.isValid());
+    const QRect shown = memo->cursorRect(QTextCursor(added));
+    QVERIFY2(
+        memo->viewport()->rect().contains(shown),
+        qPrintable(
+            QStringLiteral("line at %1 of %2").arg(shown.y()).arg(memo->viewport()->height())));
+}
+
+QTEST_MAIN(TestMemos)
+#include "test_memos.moc"
