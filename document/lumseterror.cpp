@@ -19,8 +19,8 @@ LumsetError LumsetError::listIndex(qsizetype index) {
 }
 
 LumsetError LumsetError::cannotOpen(const QString& path, const QString& reason) {
-    return LumsetError(
-        QStringLiteral("Cannot open file \"%1\". %2").arg(quotedPath(path), elideForMessage(reason)));
+    return LumsetError(QStringLiteral("Cannot open file \"%1\". %2")
+                           .arg(quotedPath(path), elideForMessage(reason)));
 }
 
 LumsetError LumsetError::cannotCreate(const QString& path, const QString& reason) {
