@@ -1,6 +1,8 @@
 -- Block formats of skills, and the clear-skill templates with the
 -- formats they are listed under.
--- Written by gen_reference_data.py; change the tables there and run it again.
+-- Each block text stands on one line, its line breaks written \n and its
+-- tabs \t; the UPDATE at the end turns them into CR LF and tabs, so new rows
+-- go above it.
 BEGIN TRANSACTION;
 INSERT INTO "skillFormat" ("kod", "ФорматСкилла") VALUES (1, 'Атака (attackSkillSlot)');
 INSERT INTO "skillFormat" ("kod", "ФорматСкилла") VALUES (2, 'Комбо (attackComboSlot)');

@@ -1,6 +1,5 @@
 -- Items: name as the bot writes it in a buy block, Russian name,
 -- price text "buy/sell".
--- Written by gen_reference_data.py; change the tables there and run it again.
 BEGIN TRANSACTION;
 INSERT INTO "tabl2" ("kod", "item", "item(Rus)", "Buy_Sell") VALUES (1, 'Red Potion', 'Красное зелье', '50/25');
 INSERT INTO "tabl2" ("kod", "item", "item(Rus)", "Buy_Sell") VALUES (2, 'Orange Potion', 'Оранжевое зелье', '200/100');

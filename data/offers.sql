@@ -1,5 +1,4 @@
 -- Offers: item (tabl2), place (tabl3), trader (tabl4).
--- Written by gen_reference_data.py; change the tables there and run it again.
 BEGIN TRANSACTION;
 INSERT INTO "Full" ("tab2_kod", "tab3_kod", "tab4_kod") VALUES (1, 1, 1); -- Red Potion: Торговец инструментами (prontera)
 INSERT INTO "Full" ("tab2_kod", "tab3_kod", "tab4_kod") VALUES (2, 1, 1); -- Orange Potion: Торговец инструментами (prontera)

@@ -1,5 +1,4 @@
 -- Trader places: map name and the trader's cell "X Y" on it.
--- Written by gen_reference_data.py; change the tables there and run it again.
 BEGIN TRANSACTION;
 INSERT INTO "tabl3" ("kod", "map", "koord") VALUES (1, 'prt_in', '126 76');
 INSERT INTO "tabl3" ("kod", "map", "koord") VALUES (2, 'prt_in', '172 130');

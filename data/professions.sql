@@ -1,6 +1,5 @@
 -- Professions: the beginner, the first and second professions and
 -- their variants.
--- Written by gen_reference_data.py; change the tables there and run it again.
 BEGIN TRANSACTION;
 INSERT INTO "Prof" ("код", "Profession") VALUES (1, 'Новичок');
 INSERT INTO "Prof" ("код", "Profession") VALUES (2, 'Мечник');

@@ -1,5 +1,7 @@
 -- The block text of each skill in each of its formats.
--- Written by gen_reference_data.py; change the tables there and run it again.
+-- Each block text stands on one line, its line breaks written \n and its
+-- tabs \t; the UPDATE at the end turns them into CR LF and tabs, so new rows
+-- go above it.
 BEGIN TRANSACTION;
 INSERT INTO "skilltype" ("skills1", "skill_type1", "fullskill") VALUES (1, 3, 'useSelf_skill First Aid {\n\tlvl 1\n\tsp > 3\n\thp < 60%\n\tnotInTown 1\n\ttimeout 1\n}');
 INSERT INTO "skilltype" ("skills1", "skill_type1", "fullskill") VALUES (2, 3, 'useSelf_skill Play Dead {\n\tlvl 1\n\tsp > 5\n\thp < 25%\n\taggressives > 0\n\ttimeout 3\n}');

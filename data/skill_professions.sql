@@ -1,6 +1,5 @@
 -- Which skills each profession has: its own, and those of the
 -- professions it grew from.
--- Written by gen_reference_data.py; change the tables there and run it again.
 BEGIN TRANSACTION;
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (1, 1); -- Новичок: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (1, 2); -- Новичок: Play Dead

@@ -1,5 +1,4 @@
 -- Skills: name as the bot writes it in a skill block, Russian name.
--- Written by gen_reference_data.py; change the tables there and run it again.
 BEGIN TRANSACTION;
 INSERT INTO "skills" ("kod", "skills_name", "skills_name(rus)") VALUES (1, 'First Aid', 'Первая помощь');
 INSERT INTO "skills" ("kod", "skills_name", "skills_name(rus)") VALUES (2, 'Play Dead', 'Притвориться мёртвым');

@@ -1,5 +1,4 @@
 -- Traders: what they sell, and the town they stand in.
--- Written by gen_reference_data.py; change the tables there and run it again.
 BEGIN TRANSACTION;
 INSERT INTO "tabl4" ("kod", "trader") VALUES (1, 'Торговец инструментами (prontera)');
 INSERT INTO "tabl4" ("kod", "trader") VALUES (2, 'Торговец оружием (prontera)');
