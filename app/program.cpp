@@ -62,8 +62,7 @@ int runLumset(int argc, char** argv, SceneViewFactory sceneViewFactory) {
     options.sceneViewFactory = std::move(sceneViewFactory);
     if (line.smoke)
         smokecheck::answerDialogs();
-    if (!startLumset(options))
-        return 1;
+    startLumset(options);
     if (line.smoke)
         smokecheck::quitWhenShown(*Form1);
     const int code = QApplication::exec();

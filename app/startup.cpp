@@ -12,6 +12,7 @@
 #include "worldmap/tfmap.h"
 
 #include <QDir>
+#include <QMessageBox>
 
 TForm1* Form1 = nullptr;
 TFMap* FMap = nullptr;
@@ -20,7 +21,29 @@ TFDB* FDB = nullptr;
 TFSkillConf* FSkillConf = nullptr;
 TDM* DM = nullptr;
 
-bool startLumset(const StartupOptions& options) {
+namespace {
+
+// Said once, over the shown main window: what does not work, where the
+// database was looked for and why it did not open.
+void tellReferenceDataMissing(const QStringList& looked, const QString& reason) {
+    QStringList paths;
+    for (const QString& path : looked)
+        paths.append(QDir::toNativeSeparators(path));
+    Form1->disableReferenceLookups(
+        QStringLiteral("Недоступно: справочная база не открылась.\n%1").arg(reason));
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kAppTitle),
+                    QStringLiteral("Справочная база не открылась, поэтому поиск NPC торговцев и "
+                                   "база скиллов недоступны. Настройки, блоки и карта работают.\n\n"
+                                   "Где искали базу:\n%1\n\nПричина: %2")
+                        .arg(paths.join(QLatin1Char('\n')), reason),
+                    QMessageBox::Ok, Form1);
+    box.setObjectName(QStringLiteral("NoReferenceDataBox"));
+    guicommon::runModal(box);
+}
+
+} // namespace
+
+void startLumset(const StartupOptions& options) {
     // The main window comes first: its creation finds BaseDir and the
     // master servers, which the later windows rely on.
     Form1 = new TForm1(options.programDir);
@@ -50,30 +73,21 @@ bool startLumset(const StartupOptions& options) {
     // Left open, it would keep the program running after the main window.
     QObject::connect(Form1, &TForm1::closing, FSkillConf, &QWidget::hide);
 
-    // The database module, handed to both lookup windows. Without its
-    // database the program does not start: the reason has been shown, and
-    // no window is left.
+    // The database module, handed to both lookup windows. Editing settings
+    // needs no reference data: without it the program says so once and
+    // starts with the buttons that need it off.
     const QStringList databases = options.databasePath.isEmpty()
                                       ? refdata::databaseCandidates(options.programDir)
                                       : QStringList{options.databasePath};
     QString reason;
     DM = TDM::create(databases, reason);
-    if (!DM) {
-        QStringList looked;
-        for (const QString& candidate : databases)
-            looked.append(QDir::toNativeSeparators(candidate));
-        guicommon::showErrorBox(
-            nullptr, QStringLiteral("The editor cannot start without its reference database.\n"
-                                    "Looked for:\n%1\n%2")
-                         .arg(looked.join(QLatin1Char('\n')), reason));
-        stopLumset();
-        return false;
+    if (DM) {
+        FDB->attachDataModule(*DM);
+        FSkillConf->attachDataModule(*DM);
+        // A failure here is shown, and the skill lists stay as far as they
+        // were filled.
+        guicommon::runCommand(FSkillConf, [] { DM->openProfessions(); });
     }
-    FDB->attachDataModule(*DM);
-    FSkillConf->attachDataModule(*DM);
-    // A failure here is shown, and the skill lists stay as far as they
-    // were filled.
-    guicommon::runCommand(FSkillConf, [] { DM->openProfessions(); });
 
     // The about window comes last. Its 3-D view is made on its first showing;
     // the main window's closing frees that view's rendering context.
@@ -84,11 +98,12 @@ bool startLumset(const StartupOptions& options) {
     // Only the main window is shown, once every window exists.
     guicommon::traceStartup("windows");
     Form1->show();
+    if (!DM)
+        tellReferenceDataMissing(databases, reason);
     // A file named on the command line is loaded into the shown window, so
     // an error about it shows over the window.
     if (!options.documentPath.isEmpty())
         Form1->openDocument(options.documentPath);
-    return true;
 }
 
 void stopLumset() {

@@ -37,11 +37,11 @@ struct StartupOptions {
     SceneViewFactory sceneViewFactory;
 };
 
-// Creates the windows in their order and shows the main window. Returns false
-// when start-up must end (the reason has been shown); nothing is left
-// running then. Modal dialogs run through guicommon's modal runner, which a
-// test installs before calling this.
-bool startLumset(const StartupOptions& options);
+// Creates the windows in their order and shows the main window; what keeps
+// a part of the program from working (no reference database) is said then.
+// Modal dialogs run through guicommon's modal runner, which a test installs
+// before calling this.
+void startLumset(const StartupOptions& options);
 
 // Destroys the windows (tests start several runs in one process).
 void stopLumset();

@@ -14,13 +14,14 @@ ResultSetModel* bindGrid(QTableView* view, const refdata::ResultSet& set,
     view->setModel(model);
     view->verticalHeader()->setFixedWidth(11);
     view->verticalHeader()->setDefaultSectionSize(18);
-    QObject::connect(
-        view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
-        [view, &set, moveTo = std::move(moveTo)](const QModelIndex& current) {
-            if (!current.isValid() || !set.isOpen() || current.row() + 1 == set.currentRow())
-                return;
-            guicommon::runCommand(view, [&moveTo, current] { moveTo(current.row() + 1); });
-        });
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
+                     [view, model, &set, moveTo = std::move(moveTo)](const QModelIndex& current) {
+                         if (!current.isValid() || !set.isOpen())
+                             return;
+                         const int row = model->sourceRow(current.row()) + 1;
+                         if (row != set.currentRow())
+                             guicommon::runCommand(view, [&moveTo, row] { moveTo(row); });
+                     });
     // After the model has reset (it is connected first).
     QObject::connect(&set, &refdata::ResultSet::opened, view, [view, model] {
         if (model->rowCount() > 0)

@@ -7,24 +7,27 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 unsigned char TradePickMode = 0;
 
 namespace {
 
-// The grid's columns, written once: result column, title, width.
+// The grid's columns, written once: result column and title. Their widths
+// follow what they show.
 struct TradeColumn {
     const char* field;
     const char* title;
-    int width;
 };
 constexpr TradeColumn kTradeColumns[] = {
-    {"tabl2.item", "Шмотка", 117},
-    {"tabl2.item(Rus)", "Шмотка(Русский)", 143},
-    {"tabl2.Buy_Sell", "Цена Купить/Продать", 90},
-    {"map", "Локация", 74},
-    {"koord", "X Y", 63},
-    {"tabl4.trader", "Продавец", 90},
+    {"tabl2.item", "Шмотка"},
+    {"tabl2.item(Rus)", "Шмотка(Русский)"},
+    {"tabl2.Buy_Sell", "Цена Купить/Продать"},
+    {"map", "Локация"},
+    {"koord", "X Y"},
+    {"tabl4.trader", "Продавец"},
 };
 constexpr int kBuyWidth = 319;
 constexpr int kSellWidth = 185;
@@ -53,12 +56,39 @@ void TFDB::attachDataModule(TDM& dm) {
     for (const TradeColumn& column : kTradeColumns)
         columns.append({QString::fromUtf8(column.field), QString::fromUtf8(column.title)});
     m_model = new ResultSetModel(dm.trades(), columns, this);
-    m_ui->DBGrid1->setModel(m_model);
-    for (int i = 0; i < int(std::size(kTradeColumns)); ++i)
-        m_ui->DBGrid1->setColumnWidth(i, kTradeColumns[i].width);
-    m_ui->DBGrid1->verticalHeader()->setDefaultSectionSize(18);
-    m_ui->DBGrid1->verticalHeader()->setFixedWidth(11);
+    QTableView* grid = m_ui->DBGrid1;
+    grid->setModel(m_model);
+    grid->verticalHeader()->setDefaultSectionSize(18);
+    grid->verticalHeader()->setFixedWidth(11);
+    // A header click sorts, a third click goes back to the search's order.
+    grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    grid->horizontalHeader()->setSortIndicatorClearable(true);
+    grid->setSortingEnabled(true);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TFDB::fitColumns);
     CheckBox1Click();
+}
+
+void TFDB::fitColumns() {
+    QTableView* grid = m_ui->DBGrid1;
+    if (!m_model || !grid->isVisible())
+        return;
+    // Measured on the longest texts of each column only: a search keystroke
+    // on thousands of offers must not wait for every cell to be laid out.
+    constexpr int kMeasured = 50;
+    const QFontMetrics metrics(grid->font());
+    const int margin =
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) +
+        (grid->showGrid() ? 1 : 0);
+    // No column wider than the grid, so each one can be seen whole.
+    const int limit = grid->viewport()->width();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (grid->isColumnHidden(column))
+            continue;
+        int width = grid->horizontalHeader()->sectionSizeHint(column);
+        for (const QString& text : m_model->longestTexts(column, kMeasured))
+            width = std::max(width, metrics.horizontalAdvance(text) + margin);
+        grid->setColumnWidth(column, std::min(width, limit));
+    }
 }
 
 void TFDB::Edit1Change() {
@@ -72,14 +102,18 @@ void TFDB::CheckBox1Click() {
     m_ui->DBGrid1->setColumnHidden(1, !(m_ui->CheckBox2->isChecked() && panel));
     m_ui->DBGrid1->setColumnHidden(2, !allFields);
     m_ui->DBGrid1->setColumnHidden(5, !allFields);
+    fitColumns();
 }
 
 void TFDB::CheckBox2Click() {
     m_ui->DBGrid1->setColumnHidden(1, !(m_ui->CheckBox2->isChecked() && !m_ui->Panel1->isHidden()));
+    fitColumns();
     m_ui->Edit1->setFocus();
 }
 
 void TFDB::showForTradePick(int tradePickMode) {
+    if (!m_dm)
+        return;
     guicommon::runCommand(this, [this, tradePickMode] {
         if (tradePickMode == 1)
             Button4Click();
@@ -89,7 +123,9 @@ void TFDB::showForTradePick(int tradePickMode) {
 }
 
 void TFDB::Button4Click() {
-    m_dm->searchTrades(QString(), QString(), false);
+    // The grid shows what the search fields ask for, whatever an earlier
+    // opening left in them.
+    Edit1Change();
     TradePickMode = 1;
     resize(kBuyWidth, height());
     guicommon::runModal(*this);
@@ -108,7 +144,10 @@ void TFDB::DBGrid1DblClick(const QModelIndex& index) {
     // A click on an empty result, or below its rows, picks nothing: a block
     // without an item, or an NPC made of a blank, would only spoil the file.
     const int row = index.isValid() ? index.row() : m_ui->DBGrid1->currentIndex().row();
-    const std::optional<TradeOffer> offer = m_dm ? m_dm->tradeOffer(row) : std::nullopt;
+    if (!m_dm || !m_model || row < 0)
+        return;
+    // The row as the grid shows it, sorted or not.
+    const std::optional<TradeOffer> offer = m_dm->tradeOffer(m_model->sourceRow(row));
     if (!offer)
         return;
     const QString place = offer->map + QLatin1Char(' ') + offer->coordinates;
@@ -149,6 +188,14 @@ bool TFDB::eventFilter(QObject* watched, QEvent* event) {
 void TFDB::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     CheckBox1Click();
+    // Typing goes to the item field at once; picking the sell NPC has no
+    // search fields, so the places list takes the keys.
+    if (m_ui->Panel1->isHidden()) {
+        m_ui->DBGrid1->setFocus();
+    } else {
+        m_ui->Edit1->setFocus();
+        m_ui->Edit1->selectAll();
+    }
 }
 
 void TFDB::hideEvent(QHideEvent* event) {

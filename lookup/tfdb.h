@@ -58,6 +58,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Each shown column as wide as its title and texts, within the grid.
+    void fitColumns();
+
     std::unique_ptr<Ui::TFDB> m_ui;
     // Start-up may end the module first.
     QPointer<TDM> m_dm;

@@ -5,6 +5,7 @@
 #include "lookup/tdm.h"
 #include "ui_tfskillconf.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -42,6 +43,15 @@ TFSkillConf::TFSkillConf(QWidget* parent)
     m_ui->Splitter2->setStretchFactor(0, 0);
     m_ui->Splitter2->setStretchFactor(1, 1);
     m_ui->StringGrid1->installEventFilter(this);
+    // Tab and Shift+Tab go from list to list (the .ui turns off the grids'
+    // own Tab between cells); Esc closes the picker as it closes a dialog.
+    auto* closeAction = new QAction(this);
+    closeAction->setObjectName(QStringLiteral("CloseAction"));
+    closeAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(closeAction);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    m_ui->DBGrid1->setFocus();
     connect(m_ui->Splitter1, &QSplitter::splitterMoved, this, &TFSkillConf::Splitter2Moved);
     connect(m_ui->Splitter2, &QSplitter::splitterMoved, this, &TFSkillConf::Splitter2Moved);
     connect(m_ui->StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {

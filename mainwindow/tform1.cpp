@@ -440,6 +440,13 @@ void TForm1::N4Click() {
     emit aboutRequested();
 }
 
+void TForm1::disableReferenceLookups(const QString& why) {
+    for (QPushButton* button : {m_ui->Button3, m_ui->Button4, m_ui->BSkillAdd}) {
+        button->setEnabled(false);
+        button->setToolTip(why);
+    }
+}
+
 void TForm1::appendSkillBlock(const QString& text) {
     memoassist::appendAndShow(m_ui->MSkills, text);
 }

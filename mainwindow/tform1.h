@@ -59,6 +59,10 @@ public:
     void FormToConfig(ConfigLines& lines) const;
     std::vector<std::optional<QString>> settingValues() const;
 
+    // Without the reference data the three buttons that open the trade
+    // search and the skill picker are off, and their tool tip says `why`.
+    void disableReferenceLookups(const QString& why);
+
 public slots:
     // What the lookup and map windows give the main window; start-up connects
     // their signals here. A block text is appended to its memo on a line of

@@ -192,8 +192,7 @@ void Bench::startWindow() {
     StartupOptions options;
     options.programDir = m_botDir;
     options.databasePath = QStringLiteral(LUMSET_DATABASE_PATH);
-    if (!startLumset(options))
-        throw Failure{QStringLiteral("the program did not start")};
+    startLumset(options);
     QElapsedTimer waited;
     waited.start();
     while (!(Form1->windowHandle() && Form1->windowHandle()->isExposed())) {

@@ -110,6 +110,13 @@ QString ResultSet::cell(int row, int column) const {
     return QString::fromUtf8(m_data.constData() + start, qsizetype(m_cellStart[at + 1] - start));
 }
 
+int ResultSet::cellSize(int row, int column) const {
+    if (!m_open || row < 0 || row >= m_rows || column < 0 || column >= columnCount())
+        return 0;
+    const size_t at = size_t(row) * size_t(columnCount()) + size_t(column);
+    return int(m_cellStart[at + 1] - m_cellStart[at]);
+}
+
 QString ResultSet::fieldText(const QString& column) const {
     if (!m_open)
         throw LumsetError(QStringLiteral("The result is closed"));

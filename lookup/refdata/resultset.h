@@ -54,6 +54,9 @@ public:
     // For views: the result column of a name, or -1; and any cell (0-based).
     int columnIndex(const QString& column) const;
     QString cell(int row, int column) const;
+    // The cell's length in bytes of UTF-8, without decoding it: a cheap
+    // measure of how wide its text is.
+    int cellSize(int row, int column) const;
 
 signals:
     // The set has been opened or closed: its rows are new or gone.

@@ -3,8 +3,6 @@
 #include <QList>
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace refdata {
@@ -136,14 +134,10 @@ int compareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
     }
     if (pa < endA)
         return 1;
-    if (pb < endB)
-        return -1;
-    // Texts that differ only in letter case still get one fixed order.
-    const int common = std::min(lengthA, lengthB);
-    const int bytes = std::memcmp(a, b, static_cast<size_t>(common));
-    if (bytes != 0)
-        return bytes < 0 ? -1 : 1;
-    return lengthA == lengthB ? 0 : (lengthA < lengthB ? -1 : 1);
+    // Texts that differ only in letter case are equal here, so the next
+    // term of an ORDER BY decides between them ("mor 100 150" before
+    // "Mor 55 60").
+    return pb < endB ? -1 : 0;
 }
 
 } // namespace

@@ -11,7 +11,8 @@ namespace refdata {
 // and three arguments (pattern, text[, escape]) where % matches any run, _
 // exactly one character, every other character stands for itself, and letter
 // case is ignored character by character in every alphabet; and the collation
-// kUnicodeNoCase, which orders texts the same way.
+// kUnicodeNoCase, which orders texts the same way (texts that differ only in
+// letter case compare equal).
 inline constexpr char kUnicodeNoCase[] = "lumset_nocase";
 void registerUnicodeFunctions(sqlite3* db);
 

@@ -110,7 +110,7 @@ void TestAboutGl::closingMainWindowFreesContext() {
     options.sceneViewFactory = GLSceneViewer::create;
     guitest::ModalAnswers answers;
     guicommon::setModalRunner(answers.runner());
-    QVERIFY(startLumset(options));
+    startLumset(options);
     // Nothing of OpenGL exists before the first showing.
     QVERIFY(Fabout->findChildren<QOpenGLWidget*>().isEmpty());
 

@@ -1,15 +1,18 @@
-// The lookup windows inside the whole program: start-up refuses to go on
-// without its reference database, and the main window's buttons open the
-// trade search and the skill picker, whose picks land in its memos and field.
+// The lookup windows inside the whole program: start-up goes on without its
+// reference database and says so once, and the main window's buttons open
+// the trade search and the skill picker, whose picks land in its memos and
+// field.
 
 #include "lookupwindows.h"
 #include "support/gui/session.h"
 
 #include "mainwindow/memotext.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -40,25 +43,19 @@ bool anyWindowShown() {
     return false;
 }
 
-// The program started with `programDir` and `database` from `workDir`, for
-// a start that must fail: what the error box said.
-QList<guitest::ShownBox> failedStart(const QString& programDir, const QString& database,
-                                     const QString& workDir) {
+// The program started on `programDir` from `workDir`, looking for its
+// database as the program does: the boxes shown while it started. It is
+// left running.
+QList<guitest::ShownBox> startFrom(const QString& programDir, const QString& workDir) {
     ModalAnswers answers;
     guicommon::setModalRunner(answers.runner());
     const QString previous = QDir::currentPath();
     QDir::setCurrent(workDir);
     StartupOptions options;
     options.programDir = programDir;
-    options.databasePath = database;
-    const bool started = startLumset(options);
+    startLumset(options);
     QDir::setCurrent(previous);
     guicommon::setModalRunner({});
-    if (started) {
-        stopLumset();
-        qWarning("the program started");
-        return {};
-    }
     return answers.boxes;
 }
 
@@ -68,9 +65,17 @@ class TestLookupStartup : public QObject {
     Q_OBJECT
 
 private slots:
-    // No database, or a file that is none: one error box naming every path
-    // looked for and the engine's reason, and no window left.
-    void startRefused_data() {
+    // A failed check leaves no program behind for the next test.
+    void cleanup() {
+        stopLumset();
+        guicommon::setModalRunner({});
+    }
+
+    // No database, or a file that is none: the program starts and says
+    // once, in Russian, what does not work, every path looked for and the
+    // reason; the buttons that need the database are off and say why, the
+    // rest of the window works.
+    void startWithoutDatabase_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("create");
         QTest::addColumn<QString>("reason");
@@ -82,31 +87,52 @@ private slots:
         // of the start then finds no tables.
         QTest::newRow("empty file") << QByteArray() << true << QStringLiteral("no such table");
     }
-    void startRefused() {
+    void startWithoutDatabase() {
         QFETCH(QByteArray, content);
         QFETCH(bool, create);
         QFETCH(QString, reason);
         BotFolder bot;
+        QVERIFY(bot.write(QStringLiteral("control/config.txt"),
+                          "lockMap prontera\r\nsellAuto_npc mor 1 2\r\n"));
         QTemporaryDir work;
         const QString inWork = QDir(work.path()).filePath(QStringLiteral("Data/vodb.db"));
         const QString besideProgram = bot.path(QStringLiteral("Data/vodb.db"));
         if (create)
             QVERIFY(bot.write(QStringLiteral("Data/vodb.db"), content));
-        const QList<guitest::ShownBox> boxes = failedStart(bot.root(), QString(), work.path());
+        const QList<guitest::ShownBox> boxes = startFrom(bot.root(), work.path());
         QCOMPARE(boxes.size(), 1);
         const QString text = boxes.at(0).text;
-        QCOMPARE(boxes.at(0).icon, QMessageBox::Critical);
+        QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(boxes.at(0).title, QStringLiteral("LUMSET"));
         for (const QString& expected :
-             {QDir::toNativeSeparators(inWork),
+             {QStringLiteral("Справочная база не открылась"), QDir::toNativeSeparators(inWork),
               QDir::toNativeSeparators(QDir::cleanPath(besideProgram)), reason})
             QVERIFY2(text.contains(expected),
                      qPrintable(text + QStringLiteral("\n---\n") + expected));
-        QVERIFY(Form1 == nullptr && FDB == nullptr && FSkillConf == nullptr && DM == nullptr);
-        QVERIFY(!anyWindowShown());
+        QVERIFY(Form1 && Form1->isVisible() && FDB && FSkillConf && !DM);
+        for (const char* name : {"Button3", "Button4", "BSkillAdd"}) {
+            auto* button = guitest::child<QPushButton>(Form1, QString::fromLatin1(name));
+            QVERIFY2(!button->isEnabled(), name);
+            QVERIFY2(button->toolTip().contains(reason), qPrintable(button->toolTip()));
+        }
+        for (const char* name : {"Button1", "Button5", "Button6"})
+            QVERIFY2(guitest::child<QPushButton>(Form1, QString::fromLatin1(name))->isEnabled(),
+                     name);
+
+        // Settings and memos load and save as ever.
+        guicommon::setModalRunner(ModalAnswers().runner());
+        guitest::child<QAction>(Form1, QStringLiteral("N1230"))->trigger();
+        QCOMPARE(guitest::child<QLineEdit>(Form1, QStringLiteral("EMap"))->text(),
+                 QStringLiteral("prontera"));
+        guitest::child<QLineEdit>(Form1, QStringLiteral("EMap"))->setText(QStringLiteral("geffen"));
+        guitest::child<QAction>(Form1, QStringLiteral("N1231"))->trigger();
+        QVERIFY(bot.read(QStringLiteral("control/config.txt")).startsWith("lockMap geffen\r\n"));
+        stopLumset();
+        guicommon::setModalRunner({});
     }
 
     // The database below the working directory comes before the one beside
-    // the program: a broken one there stops the start even with a good one
+    // the program: a broken one there is reported even with a good one
     // beside the program, and without it the program's own is used.
     void workingDirectoryFirst() {
         BotFolder bot;
@@ -119,23 +145,16 @@ private slots:
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write(QByteArray("broken\n").repeated(200));
         broken.close();
-        QCOMPARE(failedStart(bot.root(), QString(), work.path()).size(), 1);
+        QCOMPARE(startFrom(bot.root(), work.path()).size(), 1);
+        QVERIFY(!DM);
+        stopLumset();
 
         QVERIFY(broken.remove());
-        ModalAnswers answers;
-        guicommon::setModalRunner(answers.runner());
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(work.path());
-        StartupOptions options;
-        options.programDir = bot.root();
-        const bool started = startLumset(options);
-        QDir::setCurrent(previous);
-        QVERIFY(started);
+        QVERIFY(startFrom(bot.root(), work.path()).isEmpty());
+        QVERIFY(DM);
         QCOMPARE(DM->databasePath(), bot.path(QStringLiteral("Data/vodb.db")));
         QVERIFY(Form1->isVisible() && !FDB->isVisible() && !FSkillConf->isVisible());
         stopLumset();
-        guicommon::setModalRunner({});
-        QVERIFY(answers.boxes.isEmpty());
     }
 
     // "Добавить.." under the buy memo: every double-click adds a block to

@@ -6,9 +6,12 @@
 #include "lookup/tdm.h"
 #include "lookuptestdb.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -143,6 +146,35 @@ private slots:
         QCOMPARE(third->map + QLatin1Char(' ') + third->coordinates,
                  QStringLiteral("prontera 146 86"));
         QVERIFY(third->item.isEmpty() && third->trader.isEmpty());
+    }
+
+    // The sell places ignore letter case for the map, in every alphabet, so
+    // the coordinates decide between one map written in several ways.
+    void sellPlacesIgnoreCase() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("vodb.db"));
+        QVERIFY(QFile::copy(lookuptest::testDatabase(), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        const char* const rows =
+            "INSERT INTO tabl3 (kod, map, koord) VALUES (5, 'Mor', '55 60'), (6, 'MOR', '7 7'),"
+            " (7, 'МОРОК', '5 5');"
+            "INSERT INTO Full (tab2_kod, tab3_kod, tab4_kod) VALUES (1, 5, 1), (2, 6, 1), (3, 7, "
+            "2);";
+        const int rc = sqlite3_exec(db, rows, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        QCOMPARE(rc, SQLITE_OK);
+        TDM dm(path);
+        dm.listSellPlaces();
+        QStringList places;
+        for (int row = 0; row < dm.trades().rowCount(); ++row)
+            places.append(dm.tradeOffer(row)->map + QLatin1Char(' ') +
+                          dm.tradeOffer(row)->coordinates);
+        QCOMPARE(places, (QStringList{QStringLiteral("mor 100 150"), QStringLiteral("Mor 55 60"),
+                                      QStringLiteral("MOR 7 7"), QStringLiteral("morroc 5 5"),
+                                      QStringLiteral("prontera 146 86"),
+                                      QStringLiteral("Морок 10 20"), QStringLiteral("МОРОК 5 5")}));
     }
 
     void chain_data() {

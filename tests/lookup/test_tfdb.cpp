@@ -9,6 +9,7 @@
 
 #include "guicommon/commandboundary.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -97,7 +98,7 @@ private slots:
     }
 
     // Before its first showing the window holds every offer and shows only
-    // the item, map and coordinates.
+    // the item, map and coordinates, under their titles.
     void readyAtStart() {
         QCOMPARE(m_w->fdb->windowTitle(), QStringLiteral("lumset: База по NPC торговцам"));
         QCOMPARE(m_grid->model()->rowCount(), 8);
@@ -108,13 +109,44 @@ private slots:
                                  QStringLiteral("Локация"),
                                  QStringLiteral("X Y"),
                                  QStringLiteral("Продавец")};
-        const QList<int> widths{117, 143, 90, 74, 63, 90};
+        for (int c = 0; c < titles.size(); ++c)
+            QCOMPARE(m_grid->model()->headerData(c, Qt::Horizontal).toString(), titles.at(c));
+    }
+
+    // Every shown column is as wide as its title and its texts, within the
+    // grid, whenever the result or the shown columns change.
+    void columnsFitContents_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("width");
+        QTest::newRow("every offer") << QString() << 319;
+        QTest::newRow("after a search") << QStringLiteral("Sw") << 319;
+        QTest::newRow("narrow window") << QString() << 200;
+    }
+    void columnsFitContents() {
+        QFETCH(QString, typed);
+        QFETCH(int, width);
         open(1);
+        m_w->fdb->resize(width, m_w->fdb->height());
+        QCoreApplication::processEvents();
         guitest::clickCheckBox(m_rus);
         guitest::clickCheckBox(m_allFields);
-        for (int c = 0; c < titles.size(); ++c) {
-            QCOMPARE(m_grid->model()->headerData(c, Qt::Horizontal).toString(), titles.at(c));
-            QCOMPARE(m_grid->columnWidth(c), widths.at(c));
+        guitest::typeInto(m_item, typed);
+        QVERIFY(!typed.isEmpty() || m_grid->model()->rowCount() == 8);
+        const QFontMetrics text(m_grid->font());
+        const QFontMetrics title(m_grid->horizontalHeader()->font());
+        const int limit = m_grid->viewport()->width();
+        for (int c : visibleColumns()) {
+            int wanted =
+                title.horizontalAdvance(m_grid->model()->headerData(c, Qt::Horizontal).toString());
+            for (const QString& cell : columnTexts(m_grid->model(), c))
+                wanted = qMax(wanted, text.horizontalAdvance(cell));
+            const int shown = m_grid->columnWidth(c);
+            QVERIFY2(shown >= qMin(wanted, limit) && shown <= limit,
+                     qPrintable(QStringLiteral("column %1: %2 for %3 within %4")
+                                    .arg(c)
+                                    .arg(shown)
+                                    .arg(wanted)
+                                    .arg(limit)));
         }
     }
 
@@ -214,23 +246,105 @@ private slots:
         QCOMPARE(m_grid->model()->rowCount(), 8);
     }
 
-    // Opening for a buy request shows every offer even with texts left in
-    // the fields; the next keystroke applies both fields again.
-    void buyOpeningShowsAll() {
+    // Opening again shows the offers for the texts the fields still show;
+    // the next keystroke goes on from them.
+    void reopeningKeepsFilter() {
         open(1);
         guitest::typeInto(m_item, QStringLiteral("ap"));
         guitest::typeInto(m_map, QStringLiteral("mo"));
         QCOMPARE(m_grid->model()->rowCount(), 2);
         QTest::keyClick(m_w->fdb.get(), Qt::Key_Escape);
         QVERIFY(m_w->fdb->isHidden());
+        open(0);
+        QCOMPARE(m_grid->model()->rowCount(), 4);
+        m_w->fdb->close();
         open(1);
-        QCOMPARE(m_grid->model()->rowCount(), 8);
         QCOMPARE(m_item->text(), QStringLiteral("ap"));
+        QCOMPARE(items(), (QStringList{QStringLiteral("Apple"), QStringLiteral("apricot")}));
         m_map->setFocus();
         QTest::keyClick(m_map, Qt::Key_End);
         guitest::typeText(m_map, QStringLiteral("r"));
         QCOMPARE(m_map->text(), QStringLiteral("mor"));
         QCOMPARE(items(), (QStringList{QStringLiteral("Apple"), QStringLiteral("apricot")}));
+    }
+
+    // The window without a mouse: the cursor waits in the item field, Tab
+    // goes through the search controls to the grid, the arrows and Return
+    // pick, Esc closes. Picking the sell NPC starts in the grid.
+    void keyboardOnly() {
+        QSignalSpy blocks(m_w->fdb.get(), &TFDB::buyBlockChosen);
+        QSignalSpy picked(m_w->fdb.get(), &TFDB::sellNpcPicked);
+        open(1);
+        m_w->fdb->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w->fdb.get()));
+        QCOMPARE(QApplication::focusWidget(), m_item);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Sw"));
+        QCOMPARE(m_item->text(), QStringLiteral("Sw"));
+        QCOMPARE(items(), QStringList{QStringLiteral("Sword [old]")});
+        for (QWidget* next : QList<QWidget*>{m_rus, m_map, m_allFields, m_grid}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(m_grid, Qt::Key_Down);
+        QTest::keyClick(m_grid, Qt::Key_Return);
+        QCOMPARE(blocks.size(), 1);
+        QVERIFY(blocks.at(0).at(0).toString().contains(QStringLiteral("buyAuto Sword [old] {")));
+        QVERIFY(m_w->fdb->isVisible());
+        QTest::keyClick(m_grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), m_allFields);
+        QTest::keyClick(m_allFields, Qt::Key_Escape);
+        QVERIFY(m_w->fdb->isHidden());
+
+        open(0);
+        m_w->fdb->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w->fdb.get()));
+        QCOMPARE(QApplication::focusWidget(), m_grid);
+        QTest::keyClick(m_grid, Qt::Key_Home);
+        QTest::keyClick(m_grid, Qt::Key_Down);
+        QTest::keyClick(m_grid, Qt::Key_Enter);
+        QCOMPARE(picked.size(), 1);
+        QCOMPARE(picked.at(0).at(0).toString(), QStringLiteral("morroc 5 5"));
+        QVERIFY(m_w->fdb->isHidden());
+    }
+
+    // A header click sorts (letter case ignored, numbers by value), the next
+    // reverses, the third goes back to the search's order; a new result
+    // keeps the sort, and a pick takes the row as the grid shows it.
+    void headerSorts() {
+        QSignalSpy blocks(m_w->fdb.get(), &TFDB::buyBlockChosen);
+        open(1);
+        guitest::clickCheckBox(m_allFields);
+        const QStringList unsorted = columnTexts(m_grid->model(), 0);
+        QHeaderView* header = m_grid->horizontalHeader();
+        const auto clickHeader = [header](int column) {
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                       header->height() / 2));
+        };
+        clickHeader(0);
+        const QStringList ascending{
+            QStringLiteral("Apple"),          QStringLiteral("Apple"),
+            QStringLiteral("apricot"),        QStringLiteral("Bad;Item --x"),
+            QStringLiteral("O\"Brien's Axe"), QStringLiteral("Red_Potion"),
+            QStringLiteral("RedXPotion"),     QStringLiteral("Sword [old]")};
+        QCOMPARE(columnTexts(m_grid->model(), 0), ascending);
+        clickHeader(0);
+        QStringList descending = ascending;
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(columnTexts(m_grid->model(), 0), descending);
+        clickRow(m_grid, 0, true);
+        QCOMPARE(blocks.size(), 1);
+        QVERIFY(blocks.at(0).at(0).toString().contains(QStringLiteral("buyAuto Sword [old] {")));
+        clickHeader(0);
+        QCOMPARE(columnTexts(m_grid->model(), 0), unsorted);
+
+        // Prices: "5/2" before "15/7" before "100/50"; kept while typing.
+        clickHeader(2);
+        guitest::typeInto(m_map, QStringLiteral("pr"));
+        QCOMPARE(
+            columnTexts(m_grid->model(), 2),
+            (QStringList{QStringLiteral("5/2"), QStringLiteral("15/7"), QStringLiteral("50/25")}));
     }
 
     // "Rus" shows the Russian column at once; the search turns to the
@@ -306,35 +420,6 @@ private slots:
                           QStringLiteral("mor 100 150")));
         QCOMPARE(blocks.at(2).at(0).toString(), appleBlock);
         QVERIFY(m_w->fdb->isVisible());
-    }
-
-    // Return in the grid picks the current row like a double-click; the
-    // arrow keys move it.
-    void keyboardPicks() {
-        QSignalSpy blocks(m_w->fdb.get(), &TFDB::buyBlockChosen);
-        QSignalSpy picked(m_w->fdb.get(), &TFDB::sellNpcPicked);
-        open(1);
-        guitest::typeInto(m_item, QStringLiteral("ap"));
-        clickRow(m_grid, 0);
-        QTest::keyClick(m_grid, Qt::Key_Down);
-        const QAbstractItemModel* model = m_grid->model();
-        const QString place = model->index(1, 3).data().toString() + QLatin1Char(' ') +
-                              model->index(1, 4).data().toString();
-        QTest::keyClick(m_grid, Qt::Key_Return);
-        QCOMPARE(blocks.size(), 1);
-        QVERIFY2(blocks.at(0).at(0).toString().contains(QStringLiteral(" {\r\n\tnpc ") + place +
-                                                        QStringLiteral("\r\n")),
-                 qPrintable(blocks.at(0).at(0).toString()));
-        QVERIFY(m_w->fdb->isVisible());
-        m_w->fdb->close();
-
-        open(0);
-        clickRow(m_grid, 0, false, 3);
-        QTest::keyClick(m_grid, Qt::Key_Down);
-        QTest::keyClick(m_grid, Qt::Key_Enter);
-        QCOMPARE(picked.size(), 1);
-        QCOMPARE(picked.at(0).at(0).toString(), QStringLiteral("morroc 5 5"));
-        QVERIFY(m_w->fdb->isHidden());
     }
 
     // A double-click on an empty result, or below the rows, picks nothing.

@@ -6,6 +6,7 @@
 #include "lookupwindows.h"
 #include "support/gui/session.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QSplitter>
 
@@ -152,6 +153,41 @@ private slots:
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.at(0).at(0).toString(),
                  lines({QStringLiteral("##### Лечение #####"), QStringLiteral(" Healabc")}));
+    }
+
+    // The picker without a mouse: the arrows move in a list, Tab and
+    // Shift+Tab go from list to list and round, Return picks, Esc closes.
+    void keyboardOnly() {
+        QSignalSpy chosen(m_w->skillConf.get(), &TFSkillConf::skillBlockChosen);
+        m_w->skillConf->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w->skillConf.get()));
+        QCOMPARE(QApplication::focusWidget(), m_professions);
+        QTest::keyClick(m_professions, Qt::Key_Home);
+        QTest::keyClick(m_professions, Qt::Key_Down);
+        QCOMPARE(m_professions->currentIndex().data().toString(), QStringLiteral("Acolyte"));
+        QTest::keyClick(m_professions, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_skills);
+        const int heal = rowShowing(m_skills->model(), QStringLiteral("Лечение"));
+        QTest::keyClick(m_skills, Qt::Key_Home);
+        for (int i = 0; i < heal; ++i)
+            QTest::keyClick(m_skills, Qt::Key_Down);
+        QCOMPARE(m_skills->currentIndex().data().toString(), QStringLiteral("Лечение"));
+        QTest::keyClick(m_skills, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_formats);
+        QTest::keyClick(m_formats, Qt::Key_Down);
+        QCOMPARE(m_formats->currentItem()->text(), QStringLiteral("На пати"));
+        QTest::keyClick(m_formats, Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+        QVERIFY(chosen.at(0).at(0).toString().startsWith(
+            QStringLiteral("##### Лечение #####\r\npartySkill Heal {")));
+        QTest::keyClick(m_formats, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_professions);
+        QTest::keyClick(m_professions, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), m_formats);
+        QTest::keyClick(m_formats, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), m_skills);
+        QTest::keyClick(m_skills, Qt::Key_Escape);
+        QVERIFY(m_w->skillConf->isHidden());
     }
 
     // The format column stays 26 pixels narrower than its grid when the

@@ -202,7 +202,7 @@ void TestDocument::fileFromCommandLine() {
     // A good file is loaded as "Загрузить..." loads it.
     StartupOptions options = testStartupOptions(bot.root());
     options.documentPath = bot.path("control/good.txt");
-    QVERIFY(startLumset(options));
+    startLumset(options);
     QCOMPARE(Form1->windowTitle(), QStringLiteral("lumset: good.txt"));
     QCOMPARE(Form1->documentFileName(), bot.path("control/good.txt"));
     QCOMPARE(child<QLineEdit>(Form1, QStringLiteral("EMap"))->text(), QStringLiteral("geffen"));
@@ -213,7 +213,7 @@ void TestDocument::fileFromCommandLine() {
 
     // A bad one shows the load's error over the started window.
     options.documentPath = bot.path("control/bad.txt");
-    QVERIFY(startLumset(options));
+    startLumset(options);
     QVERIFY(Form1->isVisible());
     QCOMPARE(answers.boxes.size(), 1);
     QCOMPARE(answers.boxes[0].objectName, QStringLiteral("ErrorBox"));

@@ -91,10 +91,9 @@ void TestMainWindow::missingServerTableIsReportedOnce() {
     BotFolder bot(false);
     ModalAnswers answers;
     guicommon::setModalRunner(answers.runner());
-    const bool started = startLumset(testStartupOptions(bot.root()));
+    startLumset(testStartupOptions(bot.root()));
     guicommon::setModalRunner({});
     const QList<ShownBox> seen = answers.boxes;
-    QVERIFY(started);
 
     QVERIFY(Form1);
     QCOMPARE(seen.size(), 1);

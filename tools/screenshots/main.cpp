@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
     // The reference database the build makes, unless the bot folder has one.
     if (!QFileInfo::exists(botDir + QStringLiteral("/Data/vodb.db")))
         options.databasePath = QStringLiteral(LUMSET_DATABASE_FILE);
-    if (!startLumset(options))
-        return 1;
+    startLumset(options);
     Form1->N1230Click();
 
     int failures = 0;

@@ -11,8 +11,7 @@ StartupOptions guitest::testStartupOptions(const QString& botRoot) {
 
 guitest::Session::Session(const BotFolder& bot) {
     guicommon::setModalRunner(answers.runner());
-    if (!startLumset(testStartupOptions(bot.root())))
-        qFatal("the program did not start on %s", qPrintable(bot.root()));
+    startLumset(testStartupOptions(bot.root()));
     window = Form1;
 }
 
