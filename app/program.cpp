@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <csignal>
 #include <cstdio>
@@ -60,6 +61,9 @@ int runLumset(int argc, char** argv, SceneViewFactory sceneViewFactory) {
     if (!line.documentPath.isEmpty())
         options.documentPath = QFileInfo(line.documentPath).absoluteFilePath();
     options.sceneViewFactory = std::move(sceneViewFactory);
+    options.preferencesPath =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/lumset/lumset.ini");
     if (line.smoke)
         smokecheck::answerDialogs();
     startLumset(options);

@@ -97,6 +97,8 @@ void startLumset(const StartupOptions& options) {
 
     // Only the main window is shown, once every window exists.
     guicommon::traceStartup("windows");
+    if (!options.preferencesPath.isEmpty())
+        Form1->keepPreferencesIn(options.preferencesPath);
     Form1->show();
     if (!DM)
         tellReferenceDataMissing(databases, reason);

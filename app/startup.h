@@ -31,6 +31,9 @@ struct StartupOptions {
     QString databasePath;
     // A settings file to load once the main window shows; empty loads none.
     QString documentPath;
+    // Where the main window's size and place and the recent files are kept
+    // between runs; empty keeps nothing.
+    QString preferencesPath;
     // Makes the about window's 3-D view; the program passes the OpenGL view.
     // Without it the about window has an empty place instead, so a program
     // without OpenGL (the offscreen tests) neither links nor loads it.

@@ -22,6 +22,14 @@ QPoint guicommon::placeWithin(const QRect& frame, const QRect& available) {
                   available.top() + available.height())};
 }
 
+QRect guicommon::restoredGeometry(const QRect& saved, const QRect& available,
+                                  const QRect& designed) {
+    if (!saved.isValid() || saved.width() > available.width() ||
+        saved.height() > available.height())
+        return designed;
+    return QRect(placeWithin(saved, available), saved.size());
+}
+
 bool guicommon::keepOnScreen(QWidget* window) {
     QScreen* screen = window->screen();
     if (!screen)

@@ -12,7 +12,9 @@
 #include "mainwindow/memoassist.h"
 #include "mainwindow/memotext.h"
 #include "mainwindow/namemarks.h"
+#include "mainwindow/preferences.h"
 #include "mainwindow/textfileopener.h"
+#include "mainwindow/windowgrowth.h"
 #include "resources/lumsetresources.h"
 #include "ui_tform1.h"
 
@@ -27,6 +29,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTimer>
@@ -99,6 +102,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormClose() {
+    if (m_preferences)
+        m_preferences->setWindowPlace({normalGeometry(), isMaximized()});
     // Unsaved edits are discarded without a question, as the player expects
     // from a tool that only writes when told to.
     m_configLines = ConfigLines();
@@ -138,11 +143,12 @@ void TForm1::setUpWindow() {
     guicommon::traceStartup("pictures");
 
     setWindowIcon(programIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    // The designed size is the smallest and the first: the window can be
+    // enlarged and maximised, and the memos grow with it.
+    new WindowGrowth(m_ui->centralwidget);
     const int menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(265, 633 + menuHeight + m_ui->StatusBar1->sizeHint().height());
+    setMinimumSize(265, 633 + menuHeight + m_ui->StatusBar1->sizeHint().height());
+    resize(minimumSize());
     // Where the window was designed to open; showing it moves it when that
     // is not all on the screen (see showEvent).
     move(191, 106);
@@ -438,6 +444,19 @@ void TForm1::BSkillAddClick() {
 
 void TForm1::N4Click() {
     emit aboutRequested();
+}
+
+void TForm1::keepPreferencesIn(const QString& path) {
+    m_preferences = std::make_unique<Preferences>(path);
+    const Preferences::WindowPlace kept = m_preferences->windowPlace();
+    QScreen* screen = QGuiApplication::screenAt(kept.geometry.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(
+            guicommon::restoredGeometry(kept.geometry, screen->availableGeometry(), geometry()));
+    if (kept.maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TForm1::disableReferenceLookups(const QString& why) {

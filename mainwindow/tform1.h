@@ -12,6 +12,7 @@
 #include <vector>
 
 class NameMarks;
+class Preferences;
 class QLineEdit;
 
 namespace Ui {
@@ -58,6 +59,11 @@ public:
     void ConfigToForm(const std::vector<LoadedSetting>& settings);
     void FormToConfig(ConfigLines& lines) const;
     std::vector<std::optional<QString>> settingValues() const;
+
+    // Keeps the window's size and place and the recent files in the INI file
+    // `path` between runs, and takes what it holds now: called once, before
+    // the window shows. Without it the window keeps nothing.
+    void keepPreferencesIn(const QString& path);
 
     // Without the reference data the three buttons that open the trade
     // search and the skill picker are off, and their tool tip says `why`.
@@ -146,6 +152,7 @@ private:
     bool loadedDocument() const;
 
     std::unique_ptr<Ui::TForm1> m_ui;
+    std::unique_ptr<Preferences> m_preferences;
     // Marks on names the bot will not understand; a child of the window.
     NameMarks* m_nameMarks = nullptr;
     // What the last load left the mapped controls showing (formsettings.cpp);

@@ -1,6 +1,8 @@
 // The main window on the screen: placed where it was designed to open when
-// that is all visible, moved (never shrunk) onto the screen otherwise, and no
-// caption or list item cut off.
+// that is all visible, moved (never shrunk) onto the screen otherwise; it
+// grows with its memos but never below its designed size, and opens again
+// with the size and place it had, where they fit the screen; no caption or
+// list item cut off.
 
 #include "guicommon/screenplacement.h"
 #include "support/core/botfolder.h"
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -25,6 +28,10 @@ private slots:
     void placeWithin_data();
     void placeWithin();
     void windowFitsItsScreen();
+    void restoredGeometry_data();
+    void restoredGeometry();
+    void growsWithItsMemos();
+    void sizeAndPlaceKept();
     void noTextClipped();
 };
 
@@ -76,8 +83,111 @@ void TestLayout::windowFitsItsScreen() {
                             .arg(s.window->frameGeometry().width())
                             .arg(s.window->frameGeometry().height())));
     QCOMPARE(s.window->frameGeometry().bottom(), available.bottom());
-    // Moved, not resized: the window keeps its fixed size.
+    // Moved, not resized: the window keeps its designed size.
     QCOMPARE(s.window->minimumSize(), s.window->size());
+}
+
+void TestLayout::restoredGeometry_data() {
+    QTest::addColumn<QRect>("saved");
+    QTest::addColumn<QRect>("restored");
+    const QRect designed(191, 106, 265, 680);
+    QTest::newRow("nothing kept") << QRect() << designed;
+    QTest::newRow("on the screen: as kept") << QRect(300, 20, 600, 650) << QRect(300, 20, 600, 650);
+    QTest::newRow("partly off: moved on, same size")
+        << QRect(900, 400, 600, 650) << QRect(424, 50, 600, 650);
+    QTest::newRow("on a screen that is gone: moved on")
+        << QRect(2000, 100, 400, 680) << QRect(624, 20, 400, 680);
+    QTest::newRow("larger than the screen: as designed") << QRect(0, 0, 1200, 650) << designed;
+}
+
+void TestLayout::restoredGeometry() {
+    QFETCH(QRect, saved);
+    QFETCH(QRect, restored);
+    QCOMPARE(guicommon::restoredGeometry(saved, QRect(0, 0, 1024, 700), QRect(191, 106, 265, 680)),
+             restored);
+}
+
+void TestLayout::growsWithItsMemos() {
+    BotFolder bot;
+    Session s(bot);
+    QVERIFY(QTest::qWaitForWindowExposed(s.window));
+    auto* tabs = s.get<QTabWidget>("PageControl1");
+    const QStringList memos{QStringLiteral("MSkills"), QStringLiteral("MBUY"),
+                            QStringLiteral("MSTORE")};
+    QMap<QString, QSize> designed;
+    for (const QString& name : memos)
+        designed[name] = child<QWidget>(s.window, name)->size();
+    const QSize minimum = s.window->minimumSize();
+
+    s.window->resize(minimum + QSize(300, 40));
+    QTRY_COMPARE(s.window->size(), minimum + QSize(300, 40));
+    for (int page : {2, 3}) {
+        tabs->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(child<QWidget>(s.window, QStringLiteral("MSkills"))->size(),
+             designed[QStringLiteral("MSkills")] + QSize(300, 40));
+    for (const QString& name : {QStringLiteral("MBUY"), QStringLiteral("MSTORE")})
+        QCOMPARE(child<QWidget>(s.window, name)->size(), designed[name] + QSize(300, 20));
+    // The buttons under the memos follow them, and nothing leaves its page.
+    for (const char* name : {"BSkillAdd", "Button4", "Button6", "Button2"}) {
+        auto* button = child<QWidget>(s.window, QString::fromLatin1(name));
+        const QRect onPage(button->mapTo(button->window(), QPoint()), button->size());
+        QVERIFY2(QRect(tabs->mapTo(s.window, QPoint()), tabs->size()).contains(onPage), name);
+        QVERIFY2(button->x() > 300, name);
+    }
+    QVERIFY(child<QWidget>(s.window, QStringLiteral("Button4"))->geometry().bottom() <
+            child<QWidget>(s.window, QStringLiteral("MSTORE"))
+                ->mapTo(child<QWidget>(s.window, QStringLiteral("TabSheet4")), QPoint())
+                .y());
+
+    // Never below the designed size; back there, every memo as designed.
+    s.window->resize(100, 100);
+    QTRY_COMPARE(s.window->size(), minimum);
+    for (const QString& name : memos)
+        QCOMPARE(child<QWidget>(s.window, name)->size(), designed[name]);
+}
+
+void TestLayout::sizeAndPlaceKept() {
+    BotFolder bot;
+    QTemporaryDir dir;
+    const QString preferences = dir.filePath(QStringLiteral("lumset.ini"));
+    QRect kept;
+    {
+        Session s(bot, preferences);
+        QVERIFY(QTest::qWaitForWindowExposed(s.window));
+        kept = QRect(120, 10, 520, s.window->minimumHeight());
+        s.window->setGeometry(kept);
+        QTRY_COMPARE(s.window->geometry(), kept);
+        s.window->close();
+    }
+    {
+        Session s(bot, preferences);
+        QVERIFY(QTest::qWaitForWindowExposed(s.window));
+        QCOMPARE(s.window->geometry(), kept);
+        s.window->showMaximized();
+        QTRY_VERIFY(s.window->isMaximized());
+        s.window->close();
+    }
+    // Maximised again, and back to the kept size when restored.
+    {
+        Session s(bot, preferences);
+        QVERIFY(QTest::qWaitForWindowExposed(s.window));
+        QVERIFY(s.window->isMaximized());
+        s.window->showNormal();
+        QTRY_COMPARE(s.window->geometry(), kept);
+        s.window->close();
+    }
+    // Kept off the screen (a screen that is gone): the same size, on the
+    // screen.
+    {
+        QSettings file(preferences, QSettings::IniFormat);
+        file.setValue(QStringLiteral("window/geometry"), QRect(QPoint(3000, 2000), kept.size()));
+    }
+    Session s(bot, preferences);
+    QVERIFY(QTest::qWaitForWindowExposed(s.window));
+    QCOMPARE(s.window->size(), kept.size());
+    QVERIFY(s.window->screen()->availableGeometry().contains(s.window->frameGeometry()));
 }
 
 void TestLayout::noTextClipped() {

@@ -1,6 +1,6 @@
 // The main window as it starts: caption, master servers, menus and their
 // shortcuts, the start state of the controls, radio groups, memos, masked
-// passwords, and the window's fixed size.
+// passwords, and the window's designed size as its smallest.
 
 #include "support/core/bytes.h"
 #include "support/gui/session.h"
@@ -36,7 +36,7 @@ private slots:
     void menus();
     void shortcuts();
     void tooltipsOnlyWhereHinted();
-    void fixedSizeWithoutMaximize();
+    void designedSizeIsTheMinimum();
 
     void closingDiscardsEditsWithoutAsking();
 
@@ -238,17 +238,15 @@ void TestMainWindow::tooltipsOnlyWhereHinted() {
     QCOMPARE(found, expected);
 }
 
-void TestMainWindow::fixedSizeWithoutMaximize() {
+void TestMainWindow::designedSizeIsTheMinimum() {
     BotFolder bot;
     Session s(bot);
 
-    QCOMPARE(s.window->minimumSize(), s.window->maximumSize());
     QCOMPARE(s.window->size(), s.window->minimumSize());
     QCOMPARE(s.get<QWidget>("centralwidget")->size(), QSize(265, 633));
+    QVERIFY(s.window->maximumSize().width() > 4000 && s.window->maximumSize().height() > 4000);
     const Qt::WindowFlags flags = s.window->windowFlags();
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
-    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowMaximizeButtonHint));
 }
 
 void TestMainWindow::closingDiscardsEditsWithoutAsking() {

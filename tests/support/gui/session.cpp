@@ -9,9 +9,11 @@ StartupOptions guitest::testStartupOptions(const QString& botRoot) {
     return options;
 }
 
-guitest::Session::Session(const BotFolder& bot) {
+guitest::Session::Session(const BotFolder& bot, const QString& preferencesPath) {
     guicommon::setModalRunner(answers.runner());
-    startLumset(testStartupOptions(bot.root()));
+    StartupOptions options = testStartupOptions(bot.root());
+    options.preferencesPath = preferencesPath;
+    startLumset(options);
     window = Form1;
 }
 

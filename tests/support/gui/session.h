@@ -27,7 +27,9 @@ template <typename T> T* child(const QObject* root, const QString& name) {
 
 class Session {
 public:
-    explicit Session(const BotFolder& bot);
+    // `preferencesPath`: where the window keeps its place and recent files
+    // between runs; none by default.
+    explicit Session(const BotFolder& bot, const QString& preferencesPath = QString());
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
