@@ -34,7 +34,8 @@ TFMap::TFMap(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFMap
     QFont small = font();
     small.setPixelSize(9);
     m_picture->setFont(small);
-    createPickPoints();
+    // The 220 pick points are made on the first opening: a player who never
+    // opens the map pays nothing for them at start.
     QTimer::singleShot(kPrepareDelayMs, this, &TFMap::preparePicture);
 }
 
@@ -104,6 +105,8 @@ void TFMap::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     m_picture->finishDecoding();
+    if (m_regions.empty())
+        createPickPoints();
     placeFirstTime();
     FormShow();
 }

@@ -13,10 +13,10 @@ class TFMap;
 
 // The world map window: a scrollable picture of the game world with 119 map
 // regions (Image1..Image119), 39 storage buttons (Button1..Button39) and 62
-// dungeon buttons (Button40..Button101). One window serves two fields of the
-// main window; the pick mode of each opening decides which points are shown
-// and which signal a pick emits. It never touches the main window itself:
-// start-up connects its signals there.
+// dungeon buttons (Button40..Button101), made on its first opening. One
+// window serves two fields of the main window; the pick mode of each opening
+// decides which points are shown and which signal a pick emits. It never
+// touches the main window itself: start-up connects its signals there.
 class TFMap : public QDialog {
     Q_OBJECT
 
