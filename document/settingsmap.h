@@ -26,6 +26,9 @@ struct SettingMapping {
     const char* control;
     Coding coding;
     int writeRank; // position in the writing order, 0-based
+    // What the bot does with the setting, in one line of Russian; the
+    // control's tool tip names the key before it.
+    const char* help;
 };
 
 inline constexpr int kSettingCount = 27;

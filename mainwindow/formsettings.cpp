@@ -288,6 +288,20 @@ struct TForm1::ShownSettings {
     std::array<std::optional<QString>, kSettingCount> values;
 };
 
+void TForm1::showSettingHelp() {
+    for (const SettingMapping& row : kSettingMappings) {
+        for (QWidget* widget : widgetsOf(this, row)) {
+            // A radio button writes its own number.
+            QString key = QString::fromLatin1(row.key);
+            if (isRadioGroup(row.coding))
+                key += QLatin1Char(' ') + widget->objectName().right(1);
+            const QString help = key + QStringLiteral(" — ") + QString::fromUtf8(row.help);
+            const QString hint = widget->toolTip();
+            widget->setToolTip(hint.isEmpty() ? help : hint + QLatin1Char('\n') + help);
+        }
+    }
+}
+
 void TForm1::ConfigToForm(const std::vector<LoadedSetting>& settings) {
     Q_ASSERT(settings.size() == kSettingMappings.size());
     // Decided first, so that what follows only shows it.

@@ -10,6 +10,7 @@
 #include "guicommon/screenplacement.h"
 #include "guicommon/startuptrace.h"
 #include "mainwindow/memoassist.h"
+#include "mainwindow/memosearch.h"
 #include "mainwindow/memotext.h"
 #include "mainwindow/namemarks.h"
 #include "mainwindow/preferences.h"
@@ -118,6 +119,7 @@ void TForm1::setUpWindow() {
     for (QLineEdit* field : {m_ui->Edit1, m_ui->Edit3, m_ui->Edit4, m_ui->EAdmin, m_ui->EMap,
                              m_ui->ESellNPC, m_ui->EStoreCapra})
         field->setMaxLength(std::numeric_limits<int>::max());
+    showSettingHelp();
     addRevealAction(m_ui->Edit4, QStringLiteral("Edit4Reveal"));
     addRevealAction(m_ui->EAdmin, QStringLiteral("EAdminReveal"));
     m_ui->PageControl1->setCurrentIndex(0);
@@ -190,6 +192,10 @@ void TForm1::setUpKeyboard() {
     quit->setShortcutContext(Qt::WindowShortcut);
     addAction(quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
+    // Ctrl+F, F3 and Ctrl+G in the block memo shown.
+    m_memoSearch =
+        new MemoSearch(this, m_ui->PageControl1, {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE},
+                       [this](const QString& text) { showTransientNote(text); });
 }
 
 void TForm1::watchForChanges() {

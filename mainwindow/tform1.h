@@ -12,6 +12,7 @@
 #include <vector>
 
 class NameMarks;
+class MemoSearch;
 class Preferences;
 class QLineEdit;
 
@@ -117,6 +118,9 @@ private:
     void FormCreate(const QString& programDir);
     void FormClose();
     void setUpWindow();
+    // Each settings control's tool tip: its own hint, then the key it writes
+    // and what the bot does with it.
+    void showSettingHelp();
     void addRevealAction(QLineEdit* field, const QString& name);
     void setUpKeyboard();
     void preparePage(int index);
@@ -155,6 +159,7 @@ private:
     std::unique_ptr<Preferences> m_preferences;
     // Marks on names the bot will not understand; a child of the window.
     NameMarks* m_nameMarks = nullptr;
+    MemoSearch* m_memoSearch = nullptr;
     // What the last load left the mapped controls showing (formsettings.cpp);
     // none before the first load.
     struct ShownSettings;

@@ -1,13 +1,16 @@
 // The block memos' help: which lines are coloured, which carry the tool tip
-// that they belong to no block, the monospace font, and appended blocks
-// scrolled into view.
+// that they belong to no block, the monospace font, appended blocks
+// scrolled into view, and finding a text or a line in the memo shown.
 
 #include "mainwindow/memoassist.h"
 #include "support/core/botfolder.h"
 #include "support/gui/session.h"
 
+#include <QAction>
 #include <QFontInfo>
 #include <QHelpEvent>
+#include <QInputDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -31,7 +34,39 @@ private slots:
     void toolTipOnLineOutsideBlocks();
     void monospaceOnceShown();
     void appendedBlockScrolledIntoView();
+    void findInShownMemo();
+    void goToLine();
 };
+
+namespace {
+
+// Answers the window's find and go-to-line questions with `text` or
+// `line`; counts them.
+struct SearchAnswers {
+    QString text;
+    int line = 0;
+    int asked = 0;
+    void install(Session& s) {
+        s.answers.otherDialogs = [this](QDialog& dialog) {
+            auto* input = qobject_cast<QInputDialog*>(&dialog);
+            if (!input)
+                return int(QDialog::Rejected);
+            ++asked;
+            if (input->inputMode() == QInputDialog::IntInput)
+                input->setIntValue(line);
+            else
+                input->setTextValue(text);
+            return int(QDialog::Accepted);
+        };
+    }
+};
+
+QString noteOf(const QWidget* window) {
+    const auto* note = window->findChild<QLabel*>(QStringLiteral("TransientNote"));
+    return note && note->isVisible() ? note->text() : QString();
+}
+
+} // namespace
 
 void TestMemos::lineLook_data() {
     QTest::addColumn<QString>("line");
@@ -197,6 +232,70 @@ void TestMemos::appendedBlockScrolledIntoView() {
         memo->viewport()->rect().contains(shown),
         qPrintable(
             QStringLiteral("line at %1 of %2").arg(shown.y()).arg(memo->viewport()->height())));
+}
+
+// Ctrl+F finds in the memo of the shown page, from the cursor and round the
+// end, ignoring letter case; F3 finds the same text again; a text that is
+// not there is said, and a page without a memo says where finding works.
+void TestMemos::findInShownMemo() {
+    BotFolder bot;
+    Session s(bot);
+    SearchAnswers answers;
+    answers.install(s);
+    s.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.window));
+    auto* tabs = s.get<QTabWidget>("PageControl1");
+    auto* buy = s.get<QPlainTextEdit>("MBUY");
+    auto* store = s.get<QPlainTextEdit>("MSTORE");
+    buy->setPlainText(QStringLiteral("buyAuto Apple {\n}"));
+    store->setPlainText(QStringLiteral("getAuto Apple {\n}\ngetAuto Red Potion {\n}\n"
+                                       "getAuto APPLE {\n}"));
+
+    tabs->setCurrentIndex(0);
+    s.get<QAction>("FindAction")->trigger();
+    QCOMPARE(answers.asked, 0);
+    QVERIFY(noteOf(s.window).contains(QStringLiteral("«Взять/Сдать»")));
+
+    tabs->setCurrentIndex(3);
+    store->setFocus();
+    answers.text = QStringLiteral("apple");
+    s.get<QAction>("FindAction")->trigger();
+    QCOMPARE(answers.asked, 1);
+    QCOMPARE(store->textCursor().selectedText(), QStringLiteral("Apple"));
+    QCOMPARE(store->textCursor().blockNumber(), 0);
+    QVERIFY(buy->textCursor().selectedText().isEmpty());
+    QTest::keyClick(store, Qt::Key_F3);
+    QCOMPARE(store->textCursor().selectedText(), QStringLiteral("APPLE"));
+    QCOMPARE(store->textCursor().blockNumber(), 4);
+    QTest::keyClick(store, Qt::Key_F3);
+    QCOMPARE(store->textCursor().blockNumber(), 0);
+    QCOMPARE(answers.asked, 1);
+
+    answers.text = QStringLiteral("Pear");
+    s.get<QAction>("FindAction")->trigger();
+    QCOMPARE(store->textCursor().blockNumber(), 0);
+    QCOMPARE(noteOf(s.window), QStringLiteral("Не найдено: «Pear»"));
+}
+
+// Ctrl+G puts the cursor on the line asked for, the whole line selected.
+void TestMemos::goToLine() {
+    BotFolder bot;
+    Session s(bot);
+    SearchAnswers answers;
+    answers.install(s);
+    auto* skills = s.get<QPlainTextEdit>("MSkills");
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines << QStringLiteral("\tline %1").arg(i);
+    skills->setPlainText(lines.join(QLatin1Char('\n')));
+    s.get<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    answers.line = 250;
+    s.get<QAction>("GoToLineAction")->trigger();
+    QCOMPARE(answers.asked, 1);
+    QCOMPARE(skills->textCursor().blockNumber(), 249);
+    QCOMPARE(skills->textCursor().selectedText(), QStringLiteral("\tline 250"));
+    QVERIFY(skills->cursorRect().top() >= 0 &&
+            skills->cursorRect().bottom() <= skills->viewport()->height());
 }
 
 QTEST_MAIN(TestMemos)

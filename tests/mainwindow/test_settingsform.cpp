@@ -200,16 +200,21 @@ void TestSettingsForm::keptValuesShowInToolTips() {
     QCOMPARE(s.answers.boxes.size(), 0);
 
     auto tipOf = [&](const char* name) { return s.get(name)->toolTip(); };
+    // Every control's tip names its key; a kept value adds a note.
+    auto noted = [&](const char* name) {
+        return tipOf(name).contains(QStringLiteral("сохранится без изменений"));
+    };
     QVERIFY2(tipOf("CBMasterServ").contains("Russia - rRO"), qPrintable(tipOf("CBMasterServ")));
     QVERIFY(tipOf("CBServType").contains("cRO"));
+    QVERIFY(tipOf("CBServType").contains(QStringLiteral("serverType — ")));
     for (const char* button : {"RB1_0", "RB1_1", "RB1_2"})
         QVERIFY2(tipOf(button).contains(QStringLiteral("«7»")), button);
     QVERIFY(tipOf("CheckBox1").contains(QStringLiteral("Кроме членов партии")));
     QVERIFY(tipOf("CheckBox1").contains(QStringLiteral("«5»")));
     QVERIFY(tipOf("CheckBox4").contains(QStringLiteral("«0»")));
     // Values that the controls show get no note.
-    QVERIFY(tipOf("Edit3").isEmpty());
-    QVERIFY(tipOf("CheckBox9").isEmpty());
+    QVERIFY(!noted("Edit3"));
+    QVERIFY(!noted("CheckBox9"));
 
     auto* party = s.get<QCheckBox>("CheckBox4");
     QStringList states;
@@ -219,20 +224,21 @@ void TestSettingsForm::keptValuesShowInToolTips() {
     }
     QCOMPARE(states, (QStringList{"on", "off", "on", "off"}));
     // What the user gave it replaces the kept value, and its note.
-    QCOMPARE(tipOf("CheckBox4"), QString());
+    QVERIFY(!noted("CheckBox4"));
     QVERIFY(applyEdits(s.window, {"RB1_1=on", "CBServType=oVO"}));
-    QCOMPARE(tipOf("RB1_0"), QString());
-    QCOMPARE(tipOf("CBServType"), QString());
+    QVERIFY(!noted("RB1_0"));
+    QVERIFY(!noted("CBServType"));
     QVERIFY(tipOf("CBMasterServ").contains("Russia - rRO"));
 
     QVERIFY(bot.write("control/usual.txt", crlf({"master Chaos", "serverType 3", "attackAuto 1",
                                                  "attackAuto_onlyWhenSafe 0", "partyAuto 2"})));
     s.load(bot.path("control/usual.txt"));
-    QCOMPARE(tipOf("CBMasterServ"), QString());
-    QCOMPARE(tipOf("CBServType"), QString());
-    QCOMPARE(tipOf("RB1_2"), QString());
-    QCOMPARE(tipOf("CheckBox1"), QStringLiteral("Кроме членов партии"));
-    QCOMPARE(tipOf("CheckBox4"), QString());
+    QVERIFY(!noted("CBMasterServ"));
+    QVERIFY(!noted("CBServType"));
+    QVERIFY(!noted("RB1_2"));
+    QVERIFY(!noted("CheckBox1"));
+    QVERIFY(tipOf("CheckBox1").startsWith(QStringLiteral("Кроме членов партии\n")));
+    QVERIFY(!noted("CheckBox4"));
     QCOMPARE(s.get<QComboBox>("CBServType")->currentIndex(), 3);
 }
 

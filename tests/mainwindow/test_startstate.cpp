@@ -35,7 +35,7 @@ private slots:
     void startState();
     void menus();
     void shortcuts();
-    void tooltipsOnlyWhereHinted();
+    void settingToolTips();
     void designedSizeIsTheMinimum();
 
     void closingDiscardsEditsWithoutAsking();
@@ -217,25 +217,44 @@ void TestMainWindow::shortcuts() {
     QCOMPARE(s.answers.boxes.size(), 0);
 }
 
-void TestMainWindow::tooltipsOnlyWhereHinted() {
+void TestMainWindow::settingToolTips() {
     BotFolder bot;
     Session s(bot);
 
-    QMap<QString, QString> expected{{"CheckBox1", "Кроме членов партии"},
-                                    {"Edit1", "Ник игрока"},
-                                    {"CBSellLoot", "Если нагрузка составляет 48%"},
-                                    {"ESellNPC", "<Локация> <X> <Y>"}};
-    QMap<QString, QString> found;
-    for (const QWidget* widget : s.get<QWidget>("centralwidget")->findChildren<QWidget*>()) {
-        // The eye buttons of the two password fields explain themselves.
-        if (qobject_cast<const QToolButton*>(widget) &&
-            (widget->parent() == s.get<QLineEdit>("Edit4") ||
-             widget->parent() == s.get<QLineEdit>("EAdmin")))
-            continue;
-        if (!widget->toolTip().isEmpty())
-            found.insert(widget->objectName(), widget->toolTip());
+    // The hints the controls always had come first.
+    const QMap<QString, QString> hints{{"CheckBox1", "Кроме членов партии"},
+                                       {"Edit1", "Ник игрока"},
+                                       {"CBSellLoot", "Если нагрузка составляет 48%"},
+                                       {"ESellNPC", "<Локация> <X> <Y>"}};
+    int mapped = 0;
+    for (const SettingMapping& row : kSettingMappings) {
+        const QString key = QString::fromLatin1(row.key);
+        QList<QWidget*> widgets;
+        for (QWidget* widget : s.get<QWidget>("centralwidget")->findChildren<QWidget*>()) {
+            const QString name = widget->objectName();
+            const bool group =
+                row.coding == Coding::NumberByName || row.coding == Coding::NumberToFixedButtons;
+            if (group ? name.size() == qstrlen(row.control) + 1 &&
+                            name.startsWith(QString::fromLatin1(row.control), Qt::CaseInsensitive)
+                      : name == QString::fromLatin1(row.control))
+                widgets.append(widget);
+        }
+        QVERIFY2(!widgets.isEmpty(), row.key);
+        for (const QWidget* widget : widgets) {
+            const QStringList lines = widget->toolTip().split(QLatin1Char('\n'));
+            const QString hint = hints.value(widget->objectName());
+            QCOMPARE(lines.size(), hint.isEmpty() ? 1 : 2);
+            if (!hint.isEmpty())
+                QCOMPARE(lines.first(), hint);
+            QVERIFY2(lines.last().startsWith(key + QLatin1Char(' ')), qPrintable(lines.last()));
+            QVERIFY2(lines.last().endsWith(QString::fromUtf8(row.help)), qPrintable(lines.last()));
+            ++mapped;
+        }
     }
-    QCOMPARE(found, expected);
+    // 27 settings, three of them radio groups of three buttons.
+    QCOMPARE(mapped, 33);
+    QVERIFY(s.get("RB1_2")->toolTip().startsWith(QStringLiteral("attackAuto 2 — ")));
+    QVERIFY(s.get("RadioButton0")->toolTip().startsWith(QStringLiteral("attackAuto_party 0 — ")));
 }
 
 void TestMainWindow::designedSizeIsTheMinimum() {
