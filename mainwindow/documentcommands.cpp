@@ -186,6 +186,7 @@ ConfigLines TForm1::saveDocument(ConfigLines document, const QString& path) cons
 }
 
 void TForm1::setCaptionFor(const QString& path) {
+    showDocumentFile(path);
     setWindowTitle(QStringLiteral("lumset: ") + QFileInfo(path).fileName());
     markUnmodified();
 }

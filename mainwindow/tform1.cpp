@@ -9,11 +9,13 @@
 #include "guicommon/programicon.h"
 #include "guicommon/screenplacement.h"
 #include "guicommon/startuptrace.h"
+#include "mainwindow/elidedlabel.h"
 #include "mainwindow/memoassist.h"
 #include "mainwindow/memosearch.h"
 #include "mainwindow/memotext.h"
 #include "mainwindow/namemarks.h"
 #include "mainwindow/preferences.h"
+#include "mainwindow/recentfiles.h"
 #include "mainwindow/textfileopener.h"
 #include "mainwindow/windowgrowth.h"
 #include "resources/lumsetresources.h"
@@ -144,6 +146,11 @@ void TForm1::setUpWindow() {
     preparePage(m_ui->PageControl1->currentIndex());
     guicommon::traceStartup("pictures");
 
+    // The file shown, in the status line; the last files, in the menu.
+    m_documentPath = new ElidedLabel(m_ui->StatusBar1);
+    m_documentPath->setObjectName(QStringLiteral("DocumentPath"));
+    m_ui->StatusBar1->addWidget(m_documentPath, 1);
+    m_recentFiles = new RecentFiles(m_ui->N1, [this](const QString& file) { openDocument(file); });
     setWindowIcon(programIcon());
     // The designed size is the smallest and the first: the window can be
     // enlarged and maximised, and the memos grow with it.
@@ -240,7 +247,7 @@ void TForm1::markUnmodified() {
 void TForm1::showTransientNote(const QString& text) {
     auto* note = findChild<QLabel*>(QStringLiteral("TransientNote"), Qt::FindDirectChildrenOnly);
     if (!note) {
-        note = new QLabel(this);
+        note = new ElidedLabel(this);
         note->setObjectName(QStringLiteral("TransientNote"));
         note->setAutoFillBackground(true);
         note->setFrameShape(QFrame::StyledPanel);
@@ -266,7 +273,22 @@ void TForm1::showTransientNote(const QString& text) {
 
 void TForm1::confirmSaved(const QString& path) {
     setCaptionFor(path);
-    showTransientNote(QStringLiteral("Сохранено: %1").arg(QFileInfo(path).fileName()));
+    // "Сохранить в Config.txt" writes the bot's file whatever file the
+    // window showed: the note says which file that is.
+    const QString botFile = BaseDir + QLatin1String(kConfigRelPath);
+    if (QDir::cleanPath(QFileInfo(path).absoluteFilePath()) !=
+        QDir::cleanPath(QFileInfo(botFile).absoluteFilePath())) {
+        showTransientNote(QStringLiteral("Сохранено: %1").arg(QFileInfo(path).fileName()));
+        return;
+    }
+    showTransientNote(QStringLiteral("Сохранено в файл бота control/config.txt:\n%1")
+                          .arg(QDir::toNativeSeparators(botFile)));
+}
+
+void TForm1::showDocumentFile(const QString& path) {
+    m_documentPath->setText(QDir::toNativeSeparators(path));
+    m_documentPath->setToolTip(m_documentPath->text());
+    m_recentFiles->add(path);
 }
 
 bool TForm1::mayReplace(const QString& path) {
@@ -454,6 +476,7 @@ void TForm1::N4Click() {
 
 void TForm1::keepPreferencesIn(const QString& path) {
     m_preferences = std::make_unique<Preferences>(path);
+    m_recentFiles->keepIn(m_preferences.get());
     const Preferences::WindowPlace kept = m_preferences->windowPlace();
     QScreen* screen = QGuiApplication::screenAt(kept.geometry.center());
     if (!screen)

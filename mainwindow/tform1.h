@@ -13,7 +13,9 @@
 
 class NameMarks;
 class MemoSearch;
+class ElidedLabel;
 class Preferences;
+class RecentFiles;
 class QLineEdit;
 
 namespace Ui {
@@ -132,8 +134,11 @@ private:
     // A short note over the window's bottom edge that goes away by itself.
     void showTransientNote(const QString& text);
     // After a successful save: the caption names the file, the marker goes,
-    // and a note says the file was saved.
+    // and a note says the file was saved (the bot's own file by its path).
     void confirmSaved(const QString& path);
+    // The file the window shows after a load or save: its path in the status
+    // line, and first among the recent files.
+    void showDocumentFile(const QString& path);
     // Whether a save may write `path`: yes when no file is there, else the
     // player's answer to the standard question.
     bool mayReplace(const QString& path);
@@ -160,6 +165,8 @@ private:
     // Marks on names the bot will not understand; a child of the window.
     NameMarks* m_nameMarks = nullptr;
     MemoSearch* m_memoSearch = nullptr;
+    RecentFiles* m_recentFiles = nullptr;
+    ElidedLabel* m_documentPath = nullptr;
     // What the last load left the mapped controls showing (formsettings.cpp);
     // none before the first load.
     struct ShownSettings;

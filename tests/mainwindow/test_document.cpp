@@ -1,7 +1,7 @@
 // The document as the player sees it around the commands: the modified
 // marker and the note after a save, the question before Save As replaces a
-// file, a file named on the command line, and errors that name the file, the
-// line and the fault.
+// file, a file named on the command line, errors that name the file, the
+// line and the fault, the path in the status line and the recent files.
 
 #include "support/core/botfolder.h"
 #include "support/core/bytes.h"
@@ -9,7 +9,9 @@
 #include "support/gui/userinput.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTimer>
@@ -45,6 +47,8 @@ private slots:
     void fileFromCommandLine();
     void errorNamesFileAndLine_data();
     void errorNamesFileAndLine();
+    void statusLineShowsPath();
+    void recentFiles();
 };
 
 void TestDocument::editSetsMarker_data() {
@@ -124,7 +128,11 @@ void TestDocument::saveAndLoadClearMarker() {
     QVERIFY(modified(s.window));
     s.get<QAction>("N1231")->trigger();
     QVERIFY(!s.window->isWindowModified());
-    QCOMPARE(savedNote(s.window)->text(), QStringLiteral("Сохранено: config.txt"));
+    // That one writes the bot's own file, whatever the window showed: the
+    // note names it with its path.
+    QCOMPARE(savedNote(s.window)->text(),
+             QStringLiteral("Сохранено в файл бота control/config.txt:\n") +
+                 QDir::toNativeSeparators(bot.configPath()));
     clickCheckBox(s.get<QCheckBox>("CheckBox1"));
     s.get<QAction>("N1230")->trigger();
     QVERIFY(!s.window->isWindowModified());
@@ -265,4 +273,68 @@ void TestDocument::errorNamesFileAndLine() {
 }
 
 QTEST_MAIN(TestDocument)
+// The status line shows the whole path of the file shown, after a load and
+// after a save under another name.
+void TestDocument::statusLineShowsPath() {
+    BotFolder bot;
+    QVERIFY(bot.write("control/a.txt", kGood));
+    Session s(bot);
+    auto* path = s.get<QLabel>("DocumentPath");
+    QCOMPARE(path->text(), QString());
+    s.load(bot.path("control/a.txt"));
+    QCOMPARE(path->text(), QDir::toNativeSeparators(bot.path("control/a.txt")));
+    s.answers.acceptFile(bot.path("control/b.txt"));
+    s.get<QAction>("N6")->trigger();
+    QCOMPARE(path->text(), QDir::toNativeSeparators(bot.path("control/b.txt")));
+    // A long path never widens the window.
+    QCOMPARE(s.window->width(), s.window->minimumWidth());
+}
+
+// "Недавние файлы": the files loaded or saved, newest first, at most eight,
+// those gone dropped; choosing one loads it; kept for the next run.
+void TestDocument::recentFiles() {
+    BotFolder bot;
+    QTemporaryDir dir;
+    const QString preferences = dir.filePath(QStringLiteral("lumset.ini"));
+    QVERIFY(bot.write("control/config.txt", kGood));
+    QStringList files;
+    for (int i = 0; i < 10; ++i) {
+        files << bot.path(QStringLiteral("control/f%1.txt").arg(i));
+        QVERIFY(bot.write(QStringLiteral("control/f%1.txt").arg(i), kGood));
+    }
+    const auto shown = [](const QMenu* menu) {
+        emit const_cast<QMenu*>(menu)->aboutToShow();
+        QStringList paths;
+        for (const QAction* action : menu->actions())
+            paths << action->text().section(QLatin1Char(' '), 1);
+        return paths;
+    };
+    const auto native = [](QStringList paths) {
+        for (QString& path : paths)
+            path = QDir::toNativeSeparators(path);
+        return paths;
+    };
+    {
+        Session s(bot, preferences);
+        auto* menu = s.get<QMenu>("RecentFiles");
+        QVERIFY(!menu->isEnabled());
+        for (const QString& file : files)
+            s.load(file);
+        QCOMPARE(shown(menu), native({files[9], files[8], files[7], files[6], files[5], files[4],
+                                      files[3], files[2]}));
+        s.load(files[5]);
+        QVERIFY(QFile::remove(files[8]));
+        QCOMPARE(shown(menu),
+                 native({files[5], files[9], files[7], files[6], files[4], files[3], files[2]}));
+        menu->actions().at(3)->trigger();
+        QCOMPARE(s.window->windowTitle(), QStringLiteral("lumset: f6.txt"));
+        s.get<QAction>("N1231")->trigger();
+        QCOMPARE(s.answers.boxes.size(), 0);
+    }
+    Session s(bot, preferences);
+    QCOMPARE(shown(s.get<QMenu>("RecentFiles")),
+             native({bot.configPath(), files[6], files[5], files[9], files[7], files[4], files[3],
+                     files[2]}));
+}
+
 #include "test_document.moc"

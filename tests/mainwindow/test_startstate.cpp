@@ -165,10 +165,11 @@ void TestMainWindow::menus() {
     QCOMPARE(s.window->menuBar()->actions().at(0)->menu(), s.get<QMenu>("N1"));
     QCOMPARE(s.window->menuBar()->actions().at(1)->menu(), s.get<QMenu>("N5"));
     QCOMPARE(entries(s.get<QMenu>("N1")),
-             (QStringList{"N2|&Загрузить...|Ctrl+O|1", "N3|&Сохранить|Ctrl+P|0",
-                          "N6|Сохранить &Как...|Ctrl+Shift+S|0",
-                          "N1230|Загрузить &из Config.txt|Ctrl+L|1",
-                          "N1231|Сохранить &в Config.txt|Ctrl+S|1"}));
+             (QStringList{
+                 "N2|&Загрузить...|Ctrl+O|1", "N3|&Сохранить|Ctrl+P|0",
+                 "N6|Сохранить &Как...|Ctrl+Shift+S|0", "N1230|Загрузить &из Config.txt|Ctrl+L|1",
+                 "N1231|Сохранить &в Config.txt|Ctrl+S|1", "|||1", "|&Недавние файлы||0"}));
+    QCOMPARE(s.get<QMenu>("N1")->actions().last()->menu(), s.get<QMenu>("RecentFiles"));
     QCOMPARE(entries(s.get<QMenu>("N5")), (QStringList{"N4|&О программе||1"}));
 
     // A load enables both save commands.
