@@ -5,6 +5,7 @@
 #include "mapdriver.h"
 #include "worldmap/mappicture.h"
 
+#include <QApplication>
 #include <QImageReader>
 #include <QPushButton>
 #include <QScrollArea>
@@ -56,6 +57,7 @@ private slots:
     void regionsShowAPointingHand();
     void keyboardPicksAndEscCloses_data();
     void keyboardPicksAndEscCloses();
+    void tabReachesRegions();
     void closeBoxPicksNothing();
     void firstPlacementThenKeptBetweenOpenings();
     void captionsAndSizes();
@@ -221,6 +223,12 @@ void TestWorldMapWindow::keyboardPicksAndEscCloses_data() {
         << int(QDialog::Accepted);
     QTest::newRow("Esc on a storage button")
         << kStorageNpc << "Button7" << int(Qt::Key_Escape) << "none" << int(QDialog::Rejected);
+    QTest::newRow("Return on a region")
+        << kLockMap << "Image1" << int(Qt::Key_Return)
+        << "EMap:" + maptables::regions().front().text << int(QDialog::Accepted);
+    QTest::newRow("Space on a region")
+        << kLockMap << "Image2" << int(Qt::Key_Space) << "EMap:" + maptables::regions().at(1).text
+        << int(QDialog::Accepted);
     QTest::newRow("Return on the scrolled picture")
         << kLockMap << "" << int(Qt::Key_Return) << "none" << -1;
     QTest::newRow("Esc on the scrolled picture")
@@ -235,7 +243,7 @@ void TestWorldMapWindow::keyboardPicksAndEscCloses() {
     QFETCH(int, result);
     const Opening opening = maptest::openMap(*m_map, mode, [&](TFMap& map) {
         QWidget* target = button.isEmpty() ? map.findChild<QWidget*>(QStringLiteral("ScrollBox1"))
-                                           : map.findChild<QPushButton*>(button);
+                                           : map.findChild<QWidget*>(button);
         QVERIFY(target);
         QVERIFY(maptest::activate(map));
         target->setFocus(Qt::TabFocusReason);
@@ -244,6 +252,31 @@ void TestWorldMapWindow::keyboardPicksAndEscCloses() {
     });
     QCOMPARE(pickedText(opening), expected);
     QCOMPARE(opening.result, result);
+}
+
+// From the picture Tab goes to the regions, each scrolled into view, and
+// Return picks the one that has the focus.
+void TestWorldMapWindow::tabReachesRegions() {
+    QString focused;
+    const Opening opening = maptest::openMap(*m_map, kLockMap, [&](TFMap& map) {
+        auto* area = map.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+        QVERIFY(maptest::activate(map));
+        area->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* region = QApplication::focusWidget();
+        QVERIFY(region && region->objectName().startsWith(QStringLiteral("Image")));
+        const QRect shown(region->mapTo(area->viewport(), QPoint()), region->size());
+        QVERIFY(area->viewport()->rect().intersects(shown));
+        focused = region->objectName();
+        QTest::keyClick(region, Qt::Key_Return);
+    });
+    QVERIFY(!focused.isEmpty());
+    QString name;
+    for (const auto& point : maptables::regions())
+        if (point.objectName == focused)
+            name = point.text;
+    QCOMPARE(pickedText(opening), QStringLiteral("EMap:") + name);
 }
 
 void TestWorldMapWindow::closeBoxPicksNothing() {
