@@ -235,7 +235,7 @@ void TestMainWindow::settingToolTips() {
             const QString name = widget->objectName();
             const bool group =
                 row.coding == Coding::NumberByName || row.coding == Coding::NumberToFixedButtons;
-            if (group ? name.size() == qstrlen(row.control) + 1 &&
+            if (group ? name.size() == qsizetype(qstrlen(row.control)) + 1 &&
                             name.startsWith(QString::fromLatin1(row.control), Qt::CaseInsensitive)
                       : name == QString::fromLatin1(row.control))
                 widgets.append(widget);
