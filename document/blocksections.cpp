@@ -3,6 +3,7 @@
 #include "document/lumseterror.h"
 
 #include <algorithm>
+#include <numeric>
 
 using namespace blocks;
 
@@ -10,14 +11,54 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// line.startsWith(prefix), with the first character compared inline: the
-// scan tests every line of the document against up to six prefixes, and
-// nearly all lines differ at once.
-bool beginsWith(const QString& line, QLatin1StringView prefix) {
-    if (line.isEmpty() || prefix.isEmpty())
-        return line.startsWith(prefix);
-    return line.front() == QChar(prefix.front()) && line.startsWith(prefix);
+// How a line of the document being stored is treated.
+enum Tag : quint8 {
+    Plain,      // an ordinary line: anchors, end lines and removable empty lines
+    BlockFirst, // first line of a block that stays (comment or opening line)
+    BlockInner, // any further line of such a block
+};
+
+// The document's lines as a store sees them: their tags, and for each the
+// line of the document it is, while lines are taken out.
+struct WorkLines {
+    QStringList lines;
+    std::vector<quint8> tags;
+    std::vector<qsizetype> origin;
+};
+
+WorkLines workLines(const QStringList& lines, const std::vector<Block>& found) {
+    WorkLines work;
+    work.lines = lines;
+    work.tags.assign(size_t(lines.size()), Plain);
+    work.origin.resize(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        work.origin[size_t(i)] = i;
+    for (const Block& block : found) {
+        work.tags[size_t(block.first)] = BlockFirst;
+        for (qsizetype i = block.first + 1; i <= block.close; ++i)
+            work.tags[size_t(i)] = BlockInner;
+    }
+    return work;
 }
+
+qsizetype findAnchor(const WorkLines& work, const KindInfo& kind) {
+    for (qsizetype i = 0; i < work.lines.size(); ++i) {
+        if (work.tags[size_t(i)] == Plain && isAnchor(kind, work.lines.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+// Where an area's memo goes in (`first`, which may lie beyond the end of a
+// document that ends within the kept lines) and where the area ends.
+struct Span {
+    qsizetype first = -1;
+    qsizetype end = -1;
+    // Kept lines the document lacks: an end line or the end of the document
+    // came first. The store makes them up with empty lines in front of the
+    // memo, so that the next save finds the memo in the same place.
+    int missing = 0;
+};
 
 bool endsWithOpeningBrace(const QString& line) {
     for (qsizetype i = line.size() - 1; i >= 0; --i) {
@@ -27,89 +68,6 @@ bool endsWithOpeningBrace(const QString& line) {
     }
     return false;
 }
-
-bool isClosingLine(const QString& line) {
-    return line.size() == 1 && line.front() == QLatin1Char('}');
-}
-
-// Finds the blocks of `lines` into `out`; returns the index of the opening
-// line of a block that has no "}", or -1 when every block is closed.
-qsizetype scanBlocks(const QStringList& lines, std::vector<Block>* out) {
-    const qsizetype count = lines.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        const std::optional<Kind> kind = blockStartKind(lines.at(i));
-        if (!kind)
-            continue;
-        qsizetype close = i + 1;
-        while (close < count && !isClosingLine(lines.at(close)))
-            ++close;
-        if (close == count)
-            return i;
-        // The line in front cannot belong to an earlier block: that one
-        // ended with a "}" line, which is no comment line.
-        const bool commented = i > 0 && lines.at(i - 1).startsWith(kCommentPrefix);
-        if (out)
-            out->push_back(Block{*kind, commented ? i - 1 : i, i, close});
-        i = close;
-    }
-    return -1;
-}
-
-// How a line of the document being stored is treated.
-enum Tag : quint8 {
-    Plain,      // an ordinary line: anchors, end lines and removable empty lines
-    BlockFirst, // first line of a block that stays (comment or opening line)
-    BlockInner, // any further line of such a block
-};
-
-struct WorkLines {
-    QStringList lines;
-    std::vector<quint8> tags;
-};
-
-using LinePredicate = bool (*)(const QString&);
-
-bool isSkillAnchor(const QString& line) {
-    return line == kSkillAnchor;
-}
-bool isBuyAnchor(const QString& line) {
-    return line == kBuyAnchor;
-}
-bool isStorageAnchor(const QString& line) {
-    return beginsWith(line, kStorageAnchor);
-}
-
-qsizetype findPlain(const WorkLines& work, LinePredicate matches) {
-    for (qsizetype i = 0; i < work.lines.size(); ++i) {
-        if (work.tags[size_t(i)] == Plain && matches(work.lines.at(i)))
-            return i;
-    }
-    return -1;
-}
-
-struct AreaRule {
-    Kind kind;
-    LinePredicate isAnchor;
-    int kept; // lines right after the anchor that stay whatever they are
-    QLatin1StringView end;
-};
-
-const AreaRule kAreas[] = {
-    {Kind::Skill, isSkillAnchor, 2, kSkillEnd},
-    {Kind::Buy, isBuyAnchor, 0, kBuyEnd},
-    {Kind::Get, isStorageAnchor, 0, kStorageEnd},
-};
-
-// Where an area's memo goes in (`first`, which may lie beyond the end of a
-// document that ends within the kept lines) and where the area ends.
-struct Span {
-    qsizetype first = -1;
-    qsizetype end = -1;
-    // Kept lines the document lacks: an end line or the end of the document
-    // came first. The save makes them up with empty lines in front of the
-    // memo, so that the next save finds the memo in the same place.
-    int missing = 0;
-};
 
 // Whether `line` of the document opens a block of a kind the editor does not
 // know: it ends in "{" and is neither a comment nor a line of a known block.
@@ -138,24 +96,24 @@ qsizetype afterForeignBlock(const WorkLines& work, qsizetype pos) {
     return pos;
 }
 
-Span areaSpan(const WorkLines& work, const AreaRule& rule) {
+Span areaSpan(const WorkLines& work, const KindInfo& kind) {
     Span span;
-    const qsizetype anchor = findPlain(work, rule.isAnchor);
+    const qsizetype anchor = findAnchor(work, kind);
     if (anchor < 0)
         return span;
     const qsizetype size = work.lines.size();
     const auto isEnd = [&](qsizetype i) {
-        return work.tags[size_t(i)] == Plain && beginsWith(work.lines.at(i), rule.end);
+        return work.tags[size_t(i)] == Plain && work.lines.at(i).startsWith(kind.end);
     };
     // The kept lines end early at an end line (a compact file without the
     // heading's comment lines), so that the memo stays in front of it.
     span.first = anchor + 1;
     int kept = 0;
-    while (kept < rule.kept && span.first < size && !isEnd(span.first)) {
+    while (kept < kind.keptAfterAnchor && span.first < size && !isEnd(span.first)) {
         ++span.first;
         ++kept;
     }
-    span.missing = rule.kept - kept;
+    span.missing = kind.keptAfterAnchor - kept;
     // Never insert into a block that stays.
     while (span.missing == 0 && span.first < size && work.tags[size_t(span.first)] == BlockInner)
         ++span.first;
@@ -176,6 +134,12 @@ qsizetype insertionPoint(const WorkLines& work, const Span& span) {
     return behind <= span.end ? behind : span.first;
 }
 
+// The line of the document in front of which lines go that are inserted in
+// front of work line `i`.
+qsizetype documentLine(const WorkLines& work, qsizetype i, qsizetype documentCount) {
+    return i < qsizetype(work.origin.size()) ? work.origin[size_t(i)] : documentCount;
+}
+
 // Keeps the lines whose `drop` flag is false, moving rather than copying.
 void dropLines(WorkLines& work, const std::vector<bool>& drop) {
     qsizetype to = 0;
@@ -185,87 +149,42 @@ void dropLines(WorkLines& work, const std::vector<bool>& drop) {
         if (to != i) {
             work.lines[to] = std::move(work.lines[i]);
             work.tags[size_t(to)] = work.tags[size_t(i)];
+            work.origin[size_t(to)] = work.origin[size_t(i)];
         }
         ++to;
     }
     work.lines.resize(to);
     work.tags.resize(size_t(to));
+    work.origin.resize(size_t(to));
 }
 
-QString memoCaption(Kind kind) {
-    switch (kind) {
-    case Kind::Skill:
-        return QStringLiteral("Скиллы");
-    case Kind::Buy:
-        return QStringLiteral("Запросы на покупку");
-    case Kind::Get:
-        return QStringLiteral("Запросы на получение вещей из кары");
+void appendLines(MemoSource& memo, const QStringList& lines, qsizetype first, qsizetype close) {
+    for (qsizetype i = first; i <= close; ++i) {
+        memo.lines.append(lines.at(i));
+        memo.origins.push_back(i);
     }
-    return QString();
-}
-
-// A memo whose block has no "}" would give a file that no load can read.
-void checkMemoBlocks(Kind kind, const QStringList& memo) {
-    const qsizetype open = scanBlocks(memo, nullptr);
-    if (open < 0)
-        return;
-    constexpr qsizetype kShown = 200;
-    QString line = memo.at(open);
-    if (line.size() > kShown)
-        line = line.left(kShown) + QChar(0x2026);
-    throw LumsetError(
-        QStringLiteral("Поле «%1», строка %2: у блока «%3» нет закрывающей строки «}». "
-                       "Ничего не записано.")
-            .arg(memoCaption(kind))
-            .arg(open + 1)
-            .arg(line));
+    memo.lines.append(QString());
+    memo.origins.push_back(-1);
 }
 
 } // namespace
 
-std::optional<Kind> blocks::blockStartKind(const QString& line) {
-    if (line.isEmpty())
-        return std::nullopt;
-    std::optional<Kind> kind;
-    switch (line.front().unicode()) {
-    case u'a':
-        if (beginsWith(line, QLatin1StringView("attackSkillSlot ")) ||
-            beginsWith(line, QLatin1StringView("attackComboSlot ")))
-            kind = Kind::Skill;
-        break;
-    case u'u':
-        if (beginsWith(line, QLatin1StringView("useSelf_skill ")))
-            kind = Kind::Skill;
-        break;
-    case u'p':
-        if (beginsWith(line, QLatin1StringView("partySkill ")))
-            kind = Kind::Skill;
-        break;
-    case u'b':
-        if (beginsWith(line, kBuyStart))
-            kind = Kind::Buy;
-        break;
-    case u'g':
-        if (beginsWith(line, kGetStart))
-            kind = Kind::Get;
-        break;
-    default:
-        break;
+QString MemoSource::text() const {
+    QString memo;
+    qsizetype total = 0;
+    for (const QString& line : lines)
+        total += line.size() + 2;
+    memo.reserve(total);
+    for (const QString& line : lines)
+        blocks::appendMemoLine(memo, line);
+    return memo;
+}
+
+void MemoSource::moveTo(const std::vector<qsizetype>& newIndex) {
+    for (qsizetype& origin : origins) {
+        if (origin >= 0)
+            origin = origin < qsizetype(newIndex.size()) ? newIndex[size_t(origin)] : -1;
     }
-    if (kind && !endsWithOpeningBrace(line))
-        return std::nullopt;
-    return kind;
-}
-
-std::vector<Block> blocks::findBlocks(const QStringList& lines) {
-    std::vector<Block> found;
-    if (scanBlocks(lines, &found) >= 0)
-        throw LumsetError::listIndex(lines.size());
-    return found;
-}
-
-qsizetype blocks::unclosedBlockStart(const QStringList& lines) {
-    return scanBlocks(lines, nullptr);
 }
 
 void blocks::appendMemoLine(QString& memo, const QString& line) {
@@ -274,83 +193,109 @@ void blocks::appendMemoLine(QString& memo, const QString& line) {
 }
 
 QStringList blocks::memoLines(const QString& memo) {
-    if (memo.isEmpty())
-        return {QString()};
-    QStringList lines = ConfigLines::splitLines(memo);
-    const QChar last = memo.back();
-    if (last == QLatin1Char('\r') || last == QLatin1Char('\n'))
-        lines.append(QString());
-    return lines;
+    return ConfigLines::splitLines(memo);
 }
 
-namespace {
+bool blocks::needsEmptyLineAtEnd(const ConfigLines& doc) {
+    return !doc.isEmpty() && !doc.at(doc.count() - 1).isEmpty();
+}
 
-void copyBlocks(const ConfigLines& doc, Kind kind, QString& memo) {
+qsizetype blocks::areaInsertionPoint(const ConfigLines& doc, Kind kind) {
+    const WorkLines work = workLines(doc.lines(), findBlocks(doc.lines()));
+    const Span span = areaSpan(work, info(kind));
+    if (span.first < 0)
+        return -1;
+    return std::min(insertionPoint(work, span), doc.count());
+}
+
+MemoSource LoadSkillBlocks(const ConfigLines& doc) {
+    MemoSource memo;
+    memo.inDocument = true;
     const QStringList& lines = doc.lines();
     for (const Block& block : findBlocks(lines)) {
-        if (block.kind != kind)
-            continue;
-        for (qsizetype i = block.first; i <= block.close; ++i)
-            appendMemoLine(memo, lines.at(i));
-        appendMemoLine(memo, QString());
+        if (block.kind == Kind::Skill)
+            appendLines(memo, lines, block.first, block.close);
     }
-}
-
-} // namespace
-
-QString LoadSkillBlocks(const ConfigLines& doc) {
-    QString memo;
-    copyBlocks(doc, Kind::Skill, memo);
     return memo;
 }
 
 TradeMemos LoadTradeBlocks(const ConfigLines& doc) {
     TradeMemos memos;
+    memos.buy.inDocument = true;
+    memos.store.inDocument = true;
     const QStringList& lines = doc.lines();
     for (const Block& block : findBlocks(lines)) {
-        if (block.kind == Kind::Skill)
-            continue;
-        QString& memo = block.kind == Kind::Buy ? memos.buy : memos.store;
-        for (qsizetype i = block.first; i <= block.close; ++i)
-            appendMemoLine(memo, lines.at(i));
-        appendMemoLine(memo, QString());
+        if (block.kind != Kind::Skill)
+            appendLines(block.kind == Kind::Buy ? memos.buy : memos.store, lines, block.first,
+                        block.close);
     }
     return memos;
 }
 
-void StoreBlocks(ConfigLines& doc, const BlockMemos& memos) {
+StoredBlocks StoreBlocks(ConfigLines& doc, const BlockMemos& memos) {
+    StoredBlocks done;
     const QStringList& lines = doc.lines();
     const std::vector<Block> found = findBlocks(lines);
+    WorkLines work = workLines(lines, found);
 
-    WorkLines work;
-    work.lines = lines;
-    work.tags.assign(size_t(lines.size()), Plain);
-    for (const Block& block : found) {
-        work.tags[size_t(block.first)] = BlockFirst;
-        for (qsizetype i = block.first + 1; i <= block.close; ++i)
-            work.tags[size_t(i)] = BlockInner;
-    }
-
-    // A kind is stored when its memo has a value and its anchor is there.
-    const std::optional<QString>* const memoOf[] = {&memos.skills, &memos.buy, &memos.store};
-    bool stored[3] = {false, false, false};
-    QStringList inserted[3];
-    for (int k = 0; k < 3; ++k) {
-        stored[k] = memoOf[k]->has_value() && findPlain(work, kAreas[k].isAnchor) >= 0;
-        if (!stored[k])
+    // What a stored memo puts into the document: its lines, with an empty
+    // line after a final break (the memo text goes in as one line that a
+    // break follows), and one empty line for an empty memo.
+    bool stored[kKindCount] = {false, false, false};
+    QStringList inserted[kKindCount];
+    for (const KindInfo& kind : kKinds) {
+        const int k = int(kind.kind);
+        if (!memos[size_t(k)])
             continue;
-        inserted[k] = memoLines(**memoOf[k]);
-        checkMemoBlocks(kAreas[k].kind, inserted[k]);
+        stored[k] = true;
+        const QString& memo = *memos[size_t(k)];
+        inserted[k] = memoLines(memo);
+        checkMemoBlocks(kind.kind, inserted[k]);
+        if (memo.isEmpty() || memo.back() == QLatin1Char('\r') || memo.back() == QLatin1Char('\n'))
+            inserted[k].append(QString());
     }
-    if (!stored[0] && !stored[1] && !stored[2])
-        return;
+    if (!stored[0] && !stored[1] && !stored[2]) {
+        done.newIndex.resize(size_t(lines.size()));
+        std::iota(done.newIndex.begin(), done.newIndex.end(), qsizetype(0));
+        return done;
+    }
 
     // The blocks of the stored kinds leave first, wherever they stand, so the
     // lines kept after an anchor and the areas are found without them.
+    LineEdit edit(lines.size());
     std::vector<bool> drop(size_t(lines.size()), false);
+    qsizetype firstBlock[kKindCount] = {-1, -1, -1};
+    qsizetype lastBlock[kKindCount] = {-1, -1, -1};
     for (const Block& block : found) {
-        for (qsizetype i = block.first; stored[int(block.kind)] && i <= block.close; ++i)
+        const int k = int(block.kind);
+        if (!stored[k])
+            continue;
+        if (firstBlock[k] < 0)
+            firstBlock[k] = block.first;
+        lastBlock[k] = block.close;
+        for (qsizetype i = block.first; i <= block.close; ++i)
             drop[size_t(i)] = true;
+    }
+    // A kind without its area keeps its memo where its first block stood;
+    // the empty lines among its blocks and right behind them go, as an
+    // area's do, so the next save writes the same.
+    bool hasArea[kKindCount] = {false, false, false};
+    for (const KindInfo& kind : kKinds) {
+        const int k = int(kind.kind);
+        hasArea[k] = findAnchor(work, kind) >= 0;
+        if (!stored[k] || hasArea[k] || firstBlock[k] < 0)
+            continue;
+        for (qsizetype i = firstBlock[k]; i < lines.size(); ++i) {
+            const bool behind = i > lastBlock[k];
+            if (behind && !drop[size_t(i)] && !lines.at(i).isEmpty())
+                break;
+            if (work.tags[size_t(i)] == Plain && lines.at(i).isEmpty())
+                drop[size_t(i)] = true;
+        }
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (drop[size_t(i)])
+            edit.remove(i);
     }
     dropLines(work, drop);
 
@@ -363,13 +308,15 @@ void StoreBlocks(ConfigLines& doc, const BlockMemos& memos) {
     for (bool removed = true; removed;) {
         removed = false;
         drop.assign(size_t(work.lines.size()), false);
-        for (int k = 0; k < 3; ++k) {
-            if (!stored[k])
+        for (const KindInfo& kind : kKinds) {
+            if (!stored[int(kind.kind)])
                 continue;
-            const Span span = areaSpan(work, kAreas[k]);
+            const Span span = areaSpan(work, kind);
             for (qsizetype i = span.first; i < std::min(span.end, work.lines.size()); ++i) {
-                if (work.tags[size_t(i)] == Plain && work.lines.at(i).isEmpty())
+                if (work.tags[size_t(i)] == Plain && work.lines.at(i).isEmpty()) {
                     removed = drop[size_t(i)] = true;
+                    edit.remove(work.origin[size_t(i)]);
+                }
             }
         }
         if (removed)
@@ -379,47 +326,42 @@ void StoreBlocks(ConfigLines& doc, const BlockMemos& memos) {
     // Each memo goes in, after two empty lines, at its area's first line,
     // all found in the document without the memos; where two areas start at
     // the same line the skill memo comes first, then the buy memo.
-    qsizetype firsts[3] = {-1, -1, -1};
-    int missing[3] = {0, 0, 0};
-    qsizetype added = 0;
-    for (int k = 0; k < 3; ++k) {
+    int insertion[kKindCount] = {-1, -1, -1};
+    qsizetype lead[kKindCount] = {0, 0, 0};
+    for (const KindInfo& kind : kKinds) {
+        const int k = int(kind.kind);
         if (!stored[k])
             continue;
-        const Span span = areaSpan(work, kAreas[k]);
-        firsts[k] = insertionPoint(work, span);
-        missing[k] = span.missing;
-        added += missing[k] + inserted[k].size() + 2;
-    }
-
-    QStringList result;
-    result.reserve(work.lines.size() + added);
-    for (qsizetype i = 0; i <= work.lines.size(); ++i) {
-        for (int k = 0; k < 3; ++k) {
-            if (firsts[k] != i)
+        const Span span = areaSpan(work, kind);
+        QStringList added;
+        qsizetype at = doc.count();
+        if (!hasArea[k]) {
+            // Without its area the memo goes in as its lines alone: where
+            // its kind's first block stood, or at the end after an empty
+            // line; an empty memo only takes the blocks away.
+            inserted[k] = memoLines(*memos[size_t(k)]);
+            if (inserted[k].isEmpty())
                 continue;
-            for (int m = 0; m < missing[k] + 2; ++m)
-                result.append(QString());
-            result.append(inserted[k]);
+            if (firstBlock[k] >= 0)
+                at = firstBlock[k];
+            else if (needsEmptyLineAtEnd(doc))
+                added.append(QString());
+        } else {
+            for (int m = 0; m < span.missing + 2; ++m)
+                added.append(QString());
+            at = documentLine(work, insertionPoint(work, span), doc.count());
         }
-        if (i < work.lines.size())
-            result.append(std::move(work.lines[i]));
+        lead[k] = added.size();
+        added.append(inserted[k]);
+        insertion[k] = edit.insertBefore(at, std::move(added));
     }
-    // The memo lines are split at every break, so only the document's own
-    // lines can hold one.
-    doc.setLines(std::move(result), doc.mayHoldBreaks());
-}
-
-void StoreSkillBlocks(ConfigLines& doc, const QString& skillsMemo) {
-    BlockMemos memos;
-    memos.skills = skillsMemo;
-    StoreBlocks(doc, memos);
-}
-
-void StoreTradeBlocks(ConfigLines& doc, const QString& buyMemo, const QString& storeMemo) {
-    BlockMemos memos;
-    memos.buy = buyMemo;
-    memos.store = storeMemo;
-    StoreBlocks(doc, memos);
+    ConfigLines::Applied applied = doc.apply(edit);
+    for (int k = 0; k < kKindCount; ++k) {
+        if (insertion[k] >= 0)
+            done.firstLine[size_t(k)] = applied.inserted[size_t(insertion[k])] + lead[k];
+    }
+    done.newIndex = std::move(applied.newIndex);
+    return done;
 }
 
 QString emptyGetRequest() {

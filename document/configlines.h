@@ -3,69 +3,74 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+class LineEdit;
+
+// How a line of the document ends. A line keeps the break its file gave it,
+// so a save rewrites only the lines that changed; a new or changed line ends
+// with the document's break: the first break of its file, CR LF for a
+// document no file gave.
+enum class LineBreak : char {
+    Document, // the document's break (also every line whose break equals it)
+    CrLf,
+    Lf,
+    Cr,
+    None, // the last line of a file that does not end with a break
+};
 
 // The settings document: the configuration file as an ordered list of lines,
 // without their line breaks. Text is held as Unicode; bytes exist only at the
 // file boundary, where the file must be valid UTF-8. The document remembers
-// the form of its file (line break, byte-order mark) so a save keeps it.
+// the form of its file (each line's break, the byte-order mark) so a save
+// keeps it.
 //
-// A line put in by a block store may hold line breaks of its own (a whole memo
-// text); it stays one line until normalizeLineBreaks() splits it.
+// A line put in with breaks of its own stays one line until
+// normalizeLineBreaks() splits it.
 class ConfigLines {
 public:
     ConfigLines() = default;
-    explicit ConfigLines(QStringList lines) : m_lines(std::move(lines)), m_mayHoldBreaks(true) {}
+    explicit ConfigLines(QStringList lines);
 
     qsizetype count() const { return m_lines.size(); }
     bool isEmpty() const { return m_lines.isEmpty(); }
 
     // Index checked list operations; a bad index raises
-    // "List index out of bounds (n)" and leaves the list unchanged.
+    // "List index out of bounds (n)" and leaves the list unchanged. A line
+    // whose text changes takes the document's break.
     const QString& at(qsizetype index) const;
     void replace(qsizetype index, const QString& text);
     void insert(qsizetype index, const QString& text); // index == count appends
     void removeAt(qsizetype index);
     void append(const QString& text);
 
-    // Replaces the lines [from, to) with `with` in one pass.
-    void replaceRange(qsizetype from, qsizetype to, const QStringList& with);
+    const QStringList& lines() const { return m_lines; }
+    LineBreak breakAt(qsizetype index) const { return LineBreak(m_breaks.at(index)); }
+    // Replaces every line; each ends with the document's break.
+    void setLines(QStringList lines);
 
-    // Every line followed by CR LF, the last one included.
-    QString text() const;
-    // Every line followed by `lineBreak`; lines holding breaks of their own
-    // are split first, so every line of the result ends with the same break.
-    QString text(QStringView lineBreak) const;
-    // Clears the list and refills it by splitting at CR LF, lone CR and lone
-    // LF; a break at the very end does not start a further line.
-    void setText(QStringView text);
+    // Applies an edit made against these lines; see LineEdit.
+    struct Applied {
+        std::vector<qsizetype> newIndex; // per old line; -1 for a removed one
+        std::vector<qsizetype> inserted; // per insertion, the index of its first line
+    };
+    Applied apply(const LineEdit& edit);
+
+    // Splits at CR LF, lone CR and lone LF; a break at the very end does not
+    // start a further line.
     static QStringList splitLines(QStringView text);
 
     // Splits every line that holds line breaks of its own into separate lines.
     void normalizeLineBreaks();
 
-    const QStringList& lines() const { return m_lines; }
-    // Replaces every line; the file's form (mark, line break) stays. A caller
-    // that knows no line holds a break of its own says so, which spares the
-    // conversion and the save a scan of every character.
-    void setLines(QStringList lines, bool mayHoldBreaks = true) {
-        m_lines = std::move(lines);
-        m_mayHoldBreaks = mayHoldBreaks;
-    }
-    // False when no line holds a break of its own: the lines of a file as
-    // read, or after normalizeLineBreaks(); true when one may.
-    bool mayHoldBreaks() const { return m_mayHoldBreaks; }
-
     // Whether the file this document came from began with a UTF-8 byte-order
     // mark; saving writes it back so the file keeps its form.
     bool hasByteOrderMark() const { return m_bom; }
-    void setByteOrderMark(bool bom) { m_bom = bom; }
 
-    // The line break a save writes after every line: the first break of the
-    // file this document came from (CR LF, LF or CR), CR LF for a file
-    // without any and for a document that no file gave. A file with LF lines
-    // therefore stays an LF file instead of showing every line as changed.
+    // The document's break: the first break of the file this document came
+    // from (CR LF, LF or CR), CR LF for a file without any and for a document
+    // that no file gave.
     const QString& lineBreak() const { return m_lineBreak; }
-    void setLineBreak(const QString& lineBreak) { m_lineBreak = lineBreak; }
     // The first line break in `text`; CR LF when it holds none.
     static QString firstLineBreak(QStringView text);
 
@@ -73,24 +78,59 @@ public:
     // dropped and remembered). Raises an error naming the file and the byte
     // offset of the first invalid sequence.
     static ConfigLines decode(const QByteArray& bytes, const QString& path);
-    // The bytes a save writes: every line followed by lineBreak(), as UTF-8,
-    // with the mark if any.
+    // The bytes a save writes: every line followed by its break, as UTF-8,
+    // with the mark if any. A line that ended the file without a break gets
+    // the document's break once lines follow it; a lone CR is never written
+    // right before an LF that ends an empty line (the two would read back as
+    // one break and lose that line). A document that nothing changed gives
+    // back the bytes it was decoded from.
     QByteArray encode() const;
 
-    // readFileBytes + decode; the document is replaced only when both succeed.
-    void loadFromFile(const QString& path);
-    // encode + fileio::writeFileAtomically.
-    void saveToFile(const QString& path) const;
-
     friend bool operator==(const ConfigLines& a, const ConfigLines& b) {
-        return a.m_bom == b.m_bom && a.m_lineBreak == b.m_lineBreak && a.m_lines == b.m_lines;
+        return a.m_bom == b.m_bom && a.m_lineBreak == b.m_lineBreak &&
+               a.m_lines == b.m_lines && a.m_breaks == b.m_breaks;
     }
 
 private:
     void checkIndex(qsizetype index, qsizetype limit) const;
+    void noteText(const QString& text);
+    QString breakText(qsizetype index) const;
 
     QStringList m_lines;
+    QByteArray m_breaks; // one LineBreak per line
     bool m_mayHoldBreaks = false;
     bool m_bom = false;
     QString m_lineBreak = QStringLiteral("\r\n");
+};
+
+// Removals and insertions described against the lines of a document as they
+// stand, applied at once, so every position names a line of the document the
+// edit was made for. Lines inserted at the same place come in this order:
+// those put after the line before the place, then those put before the line
+// after it, each in the order they were added.
+class LineEdit {
+public:
+    explicit LineEdit(qsizetype count) : m_removed(size_t(count), false) {}
+
+    void remove(qsizetype line) { m_removed.at(size_t(line)) = true; }
+    bool isRemoved(qsizetype line) const { return m_removed.at(size_t(line)); }
+    // Each returns the number of the insertion, as ConfigLines::Applied
+    // reports where it went. `line` -1 puts lines before the first line;
+    // `line` == count, at the end.
+    int insertAfter(qsizetype line, QStringList lines);
+    int insertBefore(qsizetype line, QStringList lines);
+
+    bool isEmpty() const;
+    qsizetype count() const { return qsizetype(m_removed.size()); }
+
+    struct Insertion {
+        qsizetype slot; // the lines go in front of this old line
+        int order;      // 0: after the line before, 1: before this line
+        QStringList lines;
+    };
+    const std::vector<Insertion>& insertions() const { return m_insertions; }
+
+private:
+    std::vector<bool> m_removed;
+    std::vector<Insertion> m_insertions;
 };

@@ -43,11 +43,6 @@ void SetConfigValue(ConfigLines& lines, const QString& key, const QString& value
         lines.replace(index, line.left(key.size() + 1) + value);
 }
 
-void ConvertConfigEncoding(ConfigLines& lines, const QString& direction) {
-    Q_UNUSED(direction);
-    lines.normalizeLineBreaks();
-}
-
 std::optional<int> parseConfigInteger(QStringView text) {
     qsizetype i = 0;
     const qsizetype n = text.size();

@@ -24,11 +24,6 @@ QString GetConfigValue(const ConfigLines& lines, const QString& key);
 // Never adds a line: a setting the document lacks stays absent.
 void SetConfigValue(ConfigLines& lines, const QString& key, const QString& value);
 
-// Run with "from" after a load and "to" before a save. The document holds
-// Unicode in memory, so both directions only normalise line breaks: a line
-// that carries breaks of its own (an inserted memo text) becomes separate lines.
-void ConvertConfigEncoding(ConfigLines& lines, const QString& direction);
-
 // Integer values: optional leading blanks, an optional sign, then decimal
 // digits (or hexadecimal after "$", "x" or "0x") and nothing else, within the
 // signed 32-bit range.

@@ -173,7 +173,7 @@ QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp, qint64 m
         throw LumsetError::cannotOpen(shown, tooLarge(st.st_size, maxBytes));
     QByteArray bytes = readAll(fd.get(), st.st_size, maxBytes, shown);
     if (stamp)
-        *stamp = {bytes.size(), modifiedNsOf(st), digestOf(bytes)};
+        *stamp = {FileStamp::Read, bytes.size(), modifiedNsOf(st), digestOf(bytes)};
     return bytes;
 }
 
@@ -197,7 +197,7 @@ QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp, qint64 m
     if (bytes.size() > maxBytes)
         throw LumsetError::cannotOpen(shown, tooLarge(bytes.size(), maxBytes));
     if (stamp)
-        *stamp = {bytes.size(), info.lastModified().toMSecsSinceEpoch() * 1000000, digestOf(bytes)};
+        *stamp = {FileStamp::Read, bytes.size(), info.lastModified().toMSecsSinceEpoch() * 1000000, digestOf(bytes)};
     return bytes;
 }
 
@@ -208,7 +208,13 @@ fileio::FileStamp fileio::currentStamp(const QString& path) {
     try {
         readFileBytes(path, &stamp);
     } catch (const LumsetError&) {
-        return {};
+        FileStamp unread;
+        const QFileInfo info(path);
+        if (info.exists())
+            unread.state = info.isFile() ? FileStamp::Unreadable : FileStamp::NotAFile;
+        else if (info.isSymLink())
+            unread.state = FileStamp::Unreadable;
+        return unread;
     }
     return stamp;
 }
@@ -257,5 +263,5 @@ void fileio::writeFileAtomically(const QString& path, const QByteArray& bytes, F
 #else
     const qint64 modified = QFileInfo(target).lastModified().toMSecsSinceEpoch() * 1000000;
 #endif
-    *stamp = {bytes.size(), modified, digestOf(bytes)};
+    *stamp = {FileStamp::Read, bytes.size(), modified, digestOf(bytes)};
 }

@@ -15,12 +15,18 @@ inline constexpr qint64 kMaxFileBytes = qint64(64) * 1024 * 1024;
 // What a file was when this program last read or wrote it. Another program
 // that rewrote the file since then changes at least one of the three.
 struct FileStamp {
+    // A file that is not there, something else than a file (a folder, a
+    // FIFO), or a file that cannot be read (or compared: too large) has only
+    // this state.
+    enum State { Missing, NotAFile, Unreadable, Read };
+    State state = Missing;
     qint64 size = -1;
     qint64 modifiedNs = 0; // modification time, nanoseconds since the epoch
     QByteArray digest;     // SHA-256 of the bytes
 
     friend bool operator==(const FileStamp& a, const FileStamp& b) {
-        return a.size == b.size && a.modifiedNs == b.modifiedNs && a.digest == b.digest;
+        return a.state == b.state && a.size == b.size && a.modifiedNs == b.modifiedNs &&
+               a.digest == b.digest;
     }
     friend bool operator!=(const FileStamp& a, const FileStamp& b) { return !(a == b); }
 };
@@ -34,8 +40,10 @@ struct FileStamp {
 QByteArray readFileBytes(const QString& path, FileStamp* stamp = nullptr,
                          qint64 maxBytes = kMaxFileBytes);
 
-// The file's stamp as it is on disk now; an empty stamp (size -1) when it
-// cannot be read. Reads the whole file to compare its content.
+// The file's stamp as it is on disk now: Missing when nothing is there,
+// NotAFile for a folder, FIFO or device, Unreadable for a file that cannot be
+// read whole. Reads the whole file to compare
+// its content.
 FileStamp currentStamp(const QString& path);
 
 // Atomic save: a temporary file beside the target renamed over it, so a

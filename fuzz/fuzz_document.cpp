@@ -1,25 +1,23 @@
 // libFuzzer target: arbitrary bytes as a configuration file, taken through the
-// sequence the document commands run (load, every key read, blocks loaded,
-// every key written back, blocks stored, save), then loaded and saved once more.
+// document's own load and save (ConfigDocument, as the window runs them),
+// then loaded and saved once more.
 //
 // The same bytes are also read as the bot's three tables, and their lines
 // checked as a memo against those tables.
 //
 // Besides crashes and sanitizer reports it stops on four faults:
 //  - a save fails after a load of the same document succeeded;
+//  - an untouched save of the window's own document changes a byte;
 //  - the editor writes a file that it cannot load again;
-//  - the second save differs from the first (a load and save must be stable);
+//  - a second save of memos stored whole differs from the first.
 //  - a name mark does not lie inside its line.
 // A file the load refuses (not UTF-8, a block without its end) is not a fault.
 #include "botfolder/bottables.h"
 #include "botfolder/namecheck.h"
 #include "botfolder/serverlist.h"
-#include "document/blocksections.h"
-#include "document/configlines.h"
-#include "document/configvalues.h"
+#include "document/configdocument.h"
 #include "document/fileio.h"
 #include "document/lumseterror.h"
-#include "document/settingsmap.h"
 #include "document/textcodec.h"
 
 #include <QDir>
@@ -27,7 +25,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -58,35 +55,9 @@ void checkNames(const QByteArray& input) {
     }
 }
 
-struct Loaded {
-    ConfigLines lines;
-    std::vector<LoadedSetting> settings;
-    QString skills;
-    TradeMemos trade;
-};
-
-Loaded load(const QString& path) {
-    Loaded loaded;
-    loaded.lines.loadFromFile(path);
-    ConvertConfigEncoding(loaded.lines, QStringLiteral("from"));
-    loaded.settings = loadSettings(loaded.lines);
-    loaded.skills = LoadSkillBlocks(loaded.lines);
-    loaded.trade = LoadTradeBlocks(loaded.lines);
-    return loaded;
-}
-
-// A save of the window as the load left it: every control writes back the
-// value it was given, a key the document lacks is not written, and the three
-// memos are stored together.
-QByteArray save(Loaded&& loaded, const QString& path) {
-    std::vector<std::optional<QString>> values;
-    values.reserve(loaded.settings.size());
-    for (const LoadedSetting& setting : loaded.settings)
-        values.push_back(setting.present ? std::optional<QString>(setting.value) : std::nullopt);
-    writeSettingValues(loaded.lines, values);
-    StoreBlocks(loaded.lines, BlockMemos{loaded.skills, loaded.trade.buy, loaded.trade.store});
-    ConvertConfigEncoding(loaded.lines, QStringLiteral("to"));
-    loaded.lines.saveToFile(path);
+// A save of the window as the load left it, through the file boundary.
+QByteArray save(ConfigDocument doc, ConfigDocument::MemoStore mode, const QString& path) {
+    fileio::writeFileAtomically(path, doc.store(doc.shownAsLoaded(), mode));
     return fileio::readFileBytes(path);
 }
 
@@ -115,24 +86,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)masterServerNames(readServerTable(original));
     checkNames(input);
 
-    std::optional<Loaded> loaded;
+    std::optional<ConfigDocument> loaded;
     try {
-        loaded = load(original);
+        loaded = ConfigDocument::fromFile(original);
     } catch (const LumsetError&) {
         return 0; // refused with a message, nothing changed
     }
 
+    QByteArray own;
     QByteArray saved;
     try {
-        saved = save(std::move(*loaded), first);
+        own = save(*loaded, ConfigDocument::MemoStore::AsChanges, first);
+        saved = save(*loaded, ConfigDocument::MemoStore::Whole, first);
     } catch (const LumsetError& error) {
         fault("the save of a document that loaded failed", error.message());
     }
+    if (own != input)
+        fault("an untouched save changed the file",
+              QLatin1String("input: ") + shown(input) + QLatin1String("\nsaved: ") + shown(own));
 
     QByteArray again;
     try {
-        Loaded reloaded = load(first);
-        again = save(std::move(reloaded), second);
+        again = save(ConfigDocument::fromFile(first), ConfigDocument::MemoStore::Whole, second);
     } catch (const LumsetError& error) {
         fault("the saved file does not load and save again",
               error.message() + QLatin1String("\nsaved: ") + shown(saved));

@@ -2,15 +2,12 @@
 // Each builds its result on a copy and puts it in place only at the end, so a
 // failing step leaves the document, the controls, the memos, the caption and
 // the menu exactly as they were.
-#include "mainwindow/loaderror.h"
-#include "mainwindow/loadsteps.h"
+#include "mainwindow/controlssnapshot.h"
 #include "mainwindow/memotext.h"
 #include "mainwindow/tform1.h"
 
 #include "botfolder/programstate.h"
-#include "document/blocksections.h"
-#include "document/configvalues.h"
-#include "document/fileio.h"
+#include "document/loadsteps.h"
 #include "document/lumseterror.h"
 #include "guicommon/commandboundary.h"
 #include "ui_tform1.h"
@@ -20,52 +17,24 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-
-struct TForm1::LoadedDocument {
-    ConfigLines lines;
-    std::vector<LoadedSetting> settings;
-    QString skills;
-    TradeMemos trade;
-    fileio::FileStamp stamp;
-};
+#include <QScopedValueRollback>
 
 namespace {
 
-// The file this window last read or wrote, as it was then, so that a save
-// notices when another program (the bot itself) rewrote it since. The window
-// keeps it as a child object, made on first use.
-class KnownFile : public QObject {
-public:
-    explicit KnownFile(QObject* window) : QObject(window) {}
-    QString path;
-    fileio::FileStamp stamp;
-};
-
-KnownFile& knownFile(const QObject* window) {
-    for (QObject* child : window->children()) {
-        if (auto* found = dynamic_cast<KnownFile*>(child))
-            return *found;
-    }
-    // Bookkeeping beside the window's state, also for its const saves.
-    return *new KnownFile(const_cast<QObject*>(window));
+bool sameFile(const QString& a, const QString& b) {
+    return !a.isEmpty() && !b.isEmpty() &&
+           QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-// Before "Сохранить" writes over a file that changed on disk since this
-// window read or wrote it, the user decides. A file that is gone has nothing
-// to lose; one that cannot be read is left to the save's own error.
-bool mayOverwrite(QWidget* window, const QString& path) {
-    const KnownFile& known = knownFile(window);
-    if (known.path != path || known.stamp.size < 0)
-        return true;
-    const fileio::FileStamp now = fileio::currentStamp(path);
-    if (now.size < 0 || now == known.stamp)
-        return true;
+} // namespace
+
+bool TForm1::askOverwrite(const QString& path) {
     QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle),
                     QStringLiteral("Файл «%1» изменён на диске после того, как редактор его "
                                    "загрузил или сохранил (возможно, его переписал бот).\n"
                                    "Перезаписать его?")
                         .arg(elideForMessage(QDir::toNativeSeparators(path))),
-                    QMessageBox::Yes | QMessageBox::No, window);
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("ChangedOnDiskBox"));
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Перезаписать"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Отмена"));
@@ -74,121 +43,109 @@ bool mayOverwrite(QWidget* window, const QString& path) {
     return guicommon::runModal(box) == QMessageBox::Yes;
 }
 
-loadsteps::Hook& loadStepHook() {
-    static loadsteps::Hook hook;
-    return hook;
+// Before a save writes over the file this window read or wrote, when another
+// program (the bot itself) changed it since, the player decides. A file that
+// is gone has nothing to lose, and a folder or FIFO standing there is left to
+// the save's own error; a file that can no longer be read or compared counts
+// as changed.
+bool TForm1::mayOverwrite(const QString& path) {
+    if (!sameFile(m_known.path, path) || m_known.stamp.state != fileio::FileStamp::Read)
+        return true;
+    const fileio::FileStamp now = fileio::currentStamp(path);
+    if (now.state == fileio::FileStamp::Missing || now.state == fileio::FileStamp::NotAFile ||
+        now == m_known.stamp)
+        return true;
+    return askOverwrite(path);
 }
 
-void loadStep(const char* name) {
-    if (loadStepHook())
-        loadStepHook()(name);
-}
-
-} // namespace
-
-void loadsteps::setHook(Hook hook) {
-    loadStepHook() = std::move(hook);
-}
-
-void loadsteps::reach(const char* step) {
-    loadStep(step);
-}
-
-void loadsteps::reachControl(const char* key) {
-    if (loadStepHook())
-        loadStepHook()((QByteArray("control ") + key).constData());
-}
-
-TForm1::LoadedDocument TForm1::loadDocument(const QString& path) {
-    // The error names the file, the line and the fault, so the player can
-    // mend the file.
-    try {
-        LoadedDocument loaded;
-        loadStep("read");
-        loaded.lines = ConfigLines::decode(fileio::readFileBytes(path, &loaded.stamp), path);
-        loadStep("convert");
-        ConvertConfigEncoding(loaded.lines, QStringLiteral("from"));
-        loadStep("settings");
-        loaded.settings = loadSettings(loaded.lines);
-        loadStep("skill blocks");
-        loaded.skills = LoadSkillBlocks(loaded.lines);
-        loadStep("trade blocks");
-        loaded.trade = LoadTradeBlocks(loaded.lines);
-        return loaded;
-    } catch (const LumsetError& error) {
-        throw LumsetError(explainLoadFailure(error.message(), path));
+ConfigDocument::Edits TForm1::windowEdits(bool onlyChanged) const {
+    ConfigDocument::Edits edits;
+    edits.values = settingValues(onlyChanged);
+    for (size_t k = 0; k < m_memos.size(); ++k) {
+        edits.memos[k] = memoText(m_memos[k]);
+        // Stored whole into another document: a memo that no file filled
+        // is stored once the player wrote in it, so a save from a fresh
+        // window leaves the file's blocks where they are; when only the
+        // changed settings go, so do only the changed memos.
+        edits.storeMemo[k] = onlyChanged ? m_memoChanged[k]
+                                         : m_document.memo(blocks::Kind(k)).inDocument ||
+                                               !edits.memos[k].isEmpty();
     }
+    return edits;
+}
+
+bool TForm1::writeAndKeep(ConfigDocument document, const ConfigDocument::Edits& edits,
+                          ConfigDocument::MemoStore mode, const QString& path,
+                          const fileio::FileStamp& expected) {
+    const QByteArray bytes = document.store(edits, mode);
+    // The file is looked at once more right before it is replaced.
+    if (fileio::currentStamp(path) != expected && !askOverwrite(path))
+        return false;
+    fileio::FileStamp written;
+    fileio::writeFileAtomically(path, bytes, &written);
+    m_document = std::move(document);
+    knowFile(path, written);
+    rememberSaved(edits.values);
+    return true;
+}
+
+bool TForm1::saveWindowDocument(const QString& path) {
+    if (!mayOverwrite(path))
+        return false;
+    return writeAndKeep(m_document, windowEdits(false), ConfigDocument::MemoStore::AsChanges,
+                        path, fileio::currentStamp(path));
+}
+
+void TForm1::showDocument(ConfigDocument&& document, const fileio::FileStamp& stamp,
+                          const QString& fileName) {
+    // Filling the memos and controls can still fail (a memo too large for
+    // the memory left); what they showed is put back then, and the rest of
+    // the window is changed only after them.
+    const ControlsSnapshot controls(this);
+    const QScopedValueRollback<bool> showing(m_showing, true);
+    const char* const steps[] = {"skills memo", "buy memo", "store memo"};
+    QString before[blocks::kKindCount];
+    int filled = 0;
+    try {
+        for (size_t k = 0; k < m_memos.size(); ++k)
+            before[k] = memoText(m_memos[k]);
+        for (; filled < blocks::kKindCount; ++filled) {
+            loadsteps::reach(steps[filled]);
+            setMemoText(m_memos[size_t(filled)],
+                        document.memo(blocks::Kind(filled)).text());
+        }
+        ConfigToForm(document.settings());
+    } catch (...) {
+        for (int k = 0; k < filled; ++k)
+            setMemoText(m_memos[size_t(k)], before[k]);
+        controls.restore();
+        throw;
+    }
+    m_document = std::move(document);
+    m_ui->N3->setEnabled(true);
+    m_ui->N6->setEnabled(true);
+    m_documentFileName = fileName;
+    knowFile(fileName, stamp);
+    m_controlsChanged = false;
+    rememberMemos();
+    setCaptionFor(fileName);
 }
 
 bool TForm1::openDocument(const QString& path) {
     bool opened = false;
     runCommand([&] {
-        showDocument(loadDocument(path), path);
+        fileio::FileStamp stamp;
+        ConfigDocument document = ConfigDocument::fromFile(path, &stamp);
+        showDocument(std::move(document), stamp, path);
         opened = true;
     });
     return opened;
 }
 
-void TForm1::showDocument(LoadedDocument&& loaded, const QString& fileName) {
-    // Filling the memos and controls can still fail (a memo too large for
-    // the memory left); what they showed is put back then, and the rest of
-    // the window is changed only after them.
-    const ControlsSnapshot controls(this);
-    KnownFile& known = knownFile(this);
-    QPlainTextEdit* const memos[] = {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE};
-    const QString* const texts[] = {&loaded.skills, &loaded.trade.buy, &loaded.trade.store};
-    const char* const steps[] = {"skills memo", "buy memo", "store memo"};
-    QString before[3];
-    int filled = 0;
-    try {
-        for (int i = 0; i < 3; ++i)
-            before[i] = memoText(memos[i]);
-        for (; filled < 3; ++filled) {
-            loadStep(steps[filled]);
-            setMemoText(memos[filled], *texts[filled]);
-        }
-        ConfigToForm(loaded.settings);
-    } catch (...) {
-        for (int i = 0; i < filled; ++i)
-            setMemoText(memos[i], before[i]);
-        controls.restore();
-        throw;
-    }
-    m_configLines = std::move(loaded.lines);
-    m_ui->N3->setEnabled(true);
-    m_ui->N6->setEnabled(true);
-    m_documentFileName = fileName;
-    known.path = fileName;
-    known.stamp = loaded.stamp;
-    setCaptionFor(fileName);
-}
-
-ConfigLines TForm1::saveDocument(ConfigLines document, const QString& path) const {
-    // A memo that no load filled stores nothing until the user writes in it,
-    // so a save before any load leaves the file's blocks where they are.
-    const auto memoToStore = [this](const QPlainTextEdit* memo) -> std::optional<QString> {
-        QString text = memoText(memo);
-        if (!loadedDocument() && text.isEmpty())
-            return std::nullopt;
-        return text;
-    };
-    const BlockMemos memos{memoToStore(m_ui->MSkills), memoToStore(m_ui->MBUY),
-                           memoToStore(m_ui->MSTORE)};
-    KnownFile& known = knownFile(this);
-    FormToConfig(document);
-    StoreBlocks(document, memos);
-    ConvertConfigEncoding(document, QStringLiteral("to"));
-    fileio::FileStamp written;
-    fileio::writeFileAtomically(path, document.encode(), &written);
-    known.path = path;
-    known.stamp = written;
-    return document;
-}
-
 void TForm1::setCaptionFor(const QString& path) {
     showDocumentFile(path);
-    setWindowTitle(QStringLiteral("lumset: ") + QFileInfo(path).fileName());
-    markUnmodified();
+    setWindowTitle(QStringLiteral("lumset: ") + QFileInfo(path).fileName() +
+                   (isWindowModified() ? QLatin1String("[*]") : QLatin1String()));
 }
 
 // Points ConfigPath at the bot's own configuration file; when there is none,
@@ -207,7 +164,36 @@ bool TForm1::useBotConfigFile() {
     return false;
 }
 
+bool TForm1::maySetChangesAside() {
+    if (!holdsChanges())
+        return true;
+    const QString name = m_documentFileName.isEmpty()
+                             ? QString()
+                             : QStringLiteral(" в файле «%1»").arg(elideForMessage(
+                                   QFileInfo(m_documentFileName).fileName()));
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kAppTitle),
+                    QStringLiteral("Сохранить изменения%1?").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("SaveChangesQuestion"));
+    box.setInformativeText(QStringLiteral("Если не сохранить, изменения будут потеряны."));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (guicommon::runModal(box)) {
+    case QMessageBox::Save:
+        return saveCommand();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TForm1::N2Click() {
+    if (!maySetChangesAside())
+        return;
     runCommand([this] {
         QFileDialog* dialog = OpenDialog1();
         dialog->setDirectory(BaseDir + QLatin1String("control"));
@@ -215,25 +201,31 @@ void TForm1::N2Click() {
         if (guicommon::runModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return;
         const QString path = dialog->selectedFiles().constFirst();
-        showDocument(loadDocument(path), path);
+        fileio::FileStamp stamp;
+        ConfigDocument document = ConfigDocument::fromFile(path, &stamp);
+        showDocument(std::move(document), stamp, path);
     });
+}
+
+bool TForm1::saveCommand() {
+    if (m_documentFileName.isEmpty())
+        return saveAsCommand();
+    bool saved = false;
+    runCommand([this, &saved] {
+        saved = saveWindowDocument(m_documentFileName);
+        if (saved)
+            confirmSaved(m_documentFileName);
+    });
+    return saved;
 }
 
 void TForm1::N3Click() {
-    if (m_documentFileName.isEmpty()) {
-        N6Click();
-        return;
-    }
-    runCommand([this] {
-        if (!mayOverwrite(this, m_documentFileName))
-            return;
-        m_configLines = saveDocument(m_configLines, m_documentFileName);
-        confirmSaved(m_documentFileName);
-    });
+    saveCommand();
 }
 
-void TForm1::N6Click() {
-    runCommand([this] {
+bool TForm1::saveAsCommand() {
+    bool saved = false;
+    runCommand([this, &saved] {
         QFileDialog* dialog = SaveDialog1();
         dialog->setDirectory(BaseDir + QLatin1String("control"));
         QString path;
@@ -246,17 +238,28 @@ void TForm1::N6Click() {
             if (QFileInfo(path).suffix().isEmpty())
                 path += QLatin1String(".txt");
         } while (!mayReplace(path));
-        m_configLines = saveDocument(m_configLines, path);
+        if (!saveWindowDocument(path))
+            return;
         m_documentFileName = path;
         confirmSaved(path);
+        saved = true;
     });
+    return saved;
+}
+
+void TForm1::N6Click() {
+    saveAsCommand();
 }
 
 void TForm1::N1230Click() {
+    if (!maySetChangesAside())
+        return;
     runCommand([this] {
         if (!useBotConfigFile())
             return;
-        showDocument(loadDocument(ConfigPath), ConfigPath);
+        fileio::FileStamp stamp;
+        ConfigDocument document = ConfigDocument::fromFile(ConfigPath, &stamp);
+        showDocument(std::move(document), stamp, ConfigPath);
     });
 }
 
@@ -264,15 +267,27 @@ void TForm1::N1231Click() {
     runCommand([this] {
         if (!useBotConfigFile())
             return;
-        // Merges the window into the file as it is on disk now.
-        ConfigLines onDisk;
-        try {
-            onDisk.loadFromFile(ConfigPath);
-            ConvertConfigEncoding(onDisk, QStringLiteral("from"));
-            m_configLines = saveDocument(std::move(onDisk), ConfigPath);
-        } catch (const LumsetError& error) {
-            throw LumsetError(explainLoadFailure(error.message(), ConfigPath));
+        bool saved = false;
+        const bool own = loadedDocument() && sameFile(m_known.path, ConfigPath);
+        if (own && fileio::currentStamp(ConfigPath) == m_known.stamp) {
+            // The file holds what this window loaded or saved: the window's
+            // own document, stored as its changes.
+            saved = saveWindowDocument(ConfigPath);
+        } else {
+            // Merges the window into the file as it is on disk now. When the
+            // window showed this very file, only what the player changed
+            // goes in, so the bot's own changes since stay.
+            if (own && !askOverwrite(ConfigPath))
+                return;
+            fileio::FileStamp stamp;
+            ConfigDocument onDisk = ConfigDocument::fromFile(ConfigPath, &stamp);
+            saved = writeAndKeep(std::move(onDisk), windowEdits(own),
+                                 ConfigDocument::MemoStore::Whole, ConfigPath, stamp);
+            if (saved && own)
+                showStoredDocument();
         }
+        if (!saved)
+            return;
         m_documentFileName = ConfigPath;
         confirmSaved(ConfigPath);
     });

@@ -11,7 +11,8 @@
 // showing, however that came about; otherwise it writes the value the load
 // gave, and nothing when the load gave none (its key was missing, or no load
 // has run since start).
-#include "mainwindow/loadsteps.h"
+#include "document/loadsteps.h"
+#include "mainwindow/controlssnapshot.h"
 #include "mainwindow/tform1.h"
 
 #include "ui_tform1.h"
@@ -302,6 +303,21 @@ void TForm1::showSettingHelp() {
     }
 }
 
+namespace {
+
+// What a control showed after the last load or save; before the first, the
+// start state: nothing selected or checked, fields empty.
+ShownState leftState(const std::shared_ptr<const TForm1::ShownSettings>& shown, int row) {
+    if (shown)
+        return shown->shown[size_t(row)];
+    ShownState start;
+    if (isCheckBox(kSettingMappings[size_t(row)].coding))
+        start.number = int(Qt::Unchecked);
+    return start;
+}
+
+} // namespace
+
 void TForm1::ConfigToForm(const std::vector<LoadedSetting>& settings) {
     Q_ASSERT(settings.size() == kSettingMappings.size());
     // Decided first, so that what follows only shows it.
@@ -321,7 +337,7 @@ void TForm1::ConfigToForm(const std::vector<LoadedSetting>& settings) {
     for (int row = 0; row < kSettingCount; ++row) {
         const SettingMapping& mapping = kSettingMappings[size_t(row)];
         const LoadedSetting& loaded = settings[size_t(row)];
-        loadsteps::reachControl(mapping.key);
+        loadsteps::reach((QByteArray("control ") + mapping.key).constData());
         const std::optional<QString> kept =
             loaded.present && !states[size_t(row)] ? std::optional(loaded.value) : std::nullopt;
         if (!loaded.present)
@@ -338,22 +354,15 @@ void TForm1::ConfigToForm(const std::vector<LoadedSetting>& settings) {
     m_shownSettings = std::move(record);
 }
 
-std::vector<std::optional<QString>> TForm1::settingValues() const {
+std::vector<std::optional<QString>> TForm1::settingValues(bool onlyChanged) const {
     std::vector<std::optional<QString>> values;
     values.reserve(kSettingMappings.size());
     for (int row = 0; row < kSettingCount; ++row) {
         const SettingMapping& mapping = kSettingMappings[size_t(row)];
         const ShownState now = shownState(this, mapping);
-        // Before the first load every control shows its start state: nothing
-        // selected or checked, fields empty.
-        ShownState left;
-        if (m_shownSettings)
-            left = m_shownSettings->shown[size_t(row)];
-        else if (isCheckBox(mapping.coding))
-            left.number = int(Qt::Unchecked);
-        if (now != left)
+        if (now != leftState(m_shownSettings, row))
             values.push_back(encodeSetting(mapping.coding, settingState(this, mapping, now)));
-        else if (m_shownSettings)
+        else if (m_shownSettings && !onlyChanged)
             values.push_back(m_shownSettings->values[size_t(row)]);
         else
             values.emplace_back(std::nullopt);
@@ -361,8 +370,23 @@ std::vector<std::optional<QString>> TForm1::settingValues() const {
     return values;
 }
 
-void TForm1::FormToConfig(ConfigLines& lines) const {
-    writeSettingValues(lines, settingValues());
+bool TForm1::controlsDiffer() const {
+    for (int row = 0; row < kSettingCount; ++row) {
+        if (shownState(this, kSettingMappings[size_t(row)]) != leftState(m_shownSettings, row))
+            return true;
+    }
+    return false;
+}
+
+void TForm1::rememberSaved(const std::vector<std::optional<QString>>& written) {
+    auto record = std::make_shared<ShownSettings>();
+    for (int row = 0; row < kSettingCount; ++row) {
+        record->shown[size_t(row)] = shownState(this, kSettingMappings[size_t(row)]);
+        record->values[size_t(row)] = written[size_t(row)];
+    }
+    m_shownSettings = std::move(record);
+    m_controlsChanged = false;
+    rememberMemos();
 }
 
 bool TForm1::loadedDocument() const {

@@ -100,6 +100,10 @@ void TForm1::FormCreate(const QString& programDir) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!maySetChangesAside()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }
@@ -107,9 +111,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormClose() {
     if (m_preferences)
         m_preferences->setWindowPlace({normalGeometry(), isMaximized()});
-    // Unsaved edits are discarded without a question, as the player expects
-    // from a tool that only writes when told to.
-    m_configLines = ConfigLines();
+    m_document = ConfigDocument();
     m_serverListLines.clear();
     emit closing();
 }
@@ -129,7 +131,8 @@ void TForm1::setUpWindow() {
     auto* narrowTabs = new NarrowTabStyle;
     narrowTabs->setParent(m_ui->PageControl1);
     m_ui->PageControl1->tabBar()->setStyle(narrowTabs);
-    for (QPlainTextEdit* memo : {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE}) {
+    m_memos = {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE};
+    for (QPlainTextEdit* memo : m_memos) {
         memoassist::setUpBlockMemo(
             memo, [this](const QTextBlock& block) { return m_nameMarks->paragraphFormats(block); });
     }
@@ -185,7 +188,7 @@ void TForm1::preparePage(int index) {
             picture.label->setPixmap(
                 guicommon::readPicture(QString::fromLatin1(picture.file), picture.format));
     }
-    for (QPlainTextEdit* memo : {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE}) {
+    for (QPlainTextEdit* memo : m_memos) {
         if (page->isAncestorOf(memo))
             memoassist::setFontAndTabStops(memo);
     }
@@ -203,45 +206,6 @@ void TForm1::setUpKeyboard() {
     m_memoSearch =
         new MemoSearch(this, m_ui->PageControl1, {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE},
                        [this](const QString& text) { showTransientNote(text); });
-}
-
-void TForm1::watchForChanges() {
-    const QWidget* central = m_ui->centralwidget;
-    for (QCheckBox* box : central->findChildren<QCheckBox*>())
-        connect(box, &QCheckBox::toggled, this, &TForm1::markModified);
-    for (QRadioButton* button : central->findChildren<QRadioButton*>())
-        connect(button, &QRadioButton::toggled, this, &TForm1::markModified);
-    for (QComboBox* list : central->findChildren<QComboBox*>())
-        connect(list, &QComboBox::currentIndexChanged, this, &TForm1::markModified);
-    for (QLineEdit* field : central->findChildren<QLineEdit*>())
-        connect(field, &QLineEdit::textChanged, this, &TForm1::markModified);
-    // A memo's document knows when its text changes; colouring does not
-    // count.
-    for (QPlainTextEdit* memo : {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE}) {
-        connect(memo->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
-            if (changed)
-                markModified();
-        });
-    }
-}
-
-void TForm1::markModified() {
-    if (isWindowModified())
-        return;
-    // The placeholder is in the caption only while there are changes, so
-    // the caption reads exactly as loaded or saved otherwise.
-    setWindowTitle(windowTitle() + QLatin1String("[*]"));
-    setWindowModified(true);
-}
-
-void TForm1::markUnmodified() {
-    QString title = windowTitle();
-    if (title.endsWith(QLatin1String("[*]")))
-        title.chop(3);
-    setWindowModified(false);
-    setWindowTitle(title);
-    for (QPlainTextEdit* memo : {m_ui->MSkills, m_ui->MBUY, m_ui->MSTORE})
-        memo->document()->setModified(false);
 }
 
 void TForm1::showTransientNote(const QString& text) {
@@ -313,6 +277,11 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     m_placementChecks = 3;
     guicommon::keepOnScreen(this);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeChangedOnDiskBar();
 }
 
 void TForm1::moveEvent(QMoveEvent* event) {

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "document/configlines.h"
+#include "document/configdocument.h"
+#include "document/fileio.h"
 #include "document/settingsmap.h"
+#include "mainwindow/textfileopener.h"
 
 #include <QFileDialog>
 #include <QMainWindow>
+#include <array>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -16,7 +19,10 @@ class MemoSearch;
 class ElidedLabel;
 class Preferences;
 class RecentFiles;
+class QFileSystemWatcher;
+class QTimer;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace Ui {
 class TForm1;
@@ -34,14 +40,14 @@ public:
     ~TForm1() override;
 
     // The settings document and the file "Сохранить" writes.
-    const ConfigLines& configLines() const { return m_configLines; }
+    const ConfigLines& configLines() const { return m_document.lines(); }
     const QString& documentFileName() const { return m_documentFileName; }
-    const QStringList& serverListLines() const { return m_serverListLines; }
 
-    // Starts a program that opens a text file; returns whether it started.
-    using Launcher =
-        std::function<bool(const QString& program, const QStringList& args, const QString& dir)>;
-    void setLauncher(Launcher launcher) { m_launch = std::move(launcher); }
+    // Whether the controls or memos show anything else than what the last
+    // load or save left them showing; the caption's marker says so.
+    bool holdsChanges() const;
+
+    void setLauncher(ProgramLauncher launcher) { m_launch = std::move(launcher); }
 
     // The open and save dialogs. Each is made on first use: building a file
     // dialog (its folder model, icons and watcher) is the largest part of the
@@ -57,11 +63,13 @@ public:
     // Settings <-> controls. A load reads every value first (loadSettings);
     // ConfigToForm then shows what was read and remembers it. A save writes,
     // per control (indexed as kSettingMappings), the value settingValues()
-    // gives: the user's state where it differs from what the load left, else
-    // the loaded value, else nothing.
+    // gives: the user's state where it differs from what the last load or
+    // save left, else (unless `onlyChanged`) the loaded value, else nothing.
     void ConfigToForm(const std::vector<LoadedSetting>& settings);
-    void FormToConfig(ConfigLines& lines) const;
-    std::vector<std::optional<QString>> settingValues() const;
+    std::vector<std::optional<QString>> settingValues(bool onlyChanged = false) const;
+    // What the last load or save left the mapped controls showing
+    // (formsettings.cpp); none before the first.
+    struct ShownSettings;
 
     // Keeps the window's size and place and the recent files in the INI file
     // `path` between runs, and takes what it holds now: called once, before
@@ -115,10 +123,15 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormCreate(const QString& programDir);
     void FormClose();
+    // Before the window's changes would be lost: asks whether to save them
+    // first. Returns whether to go on (saved, or not wanted); false when the
+    // player cancelled or the save failed.
+    bool maySetChangesAside();
     void setUpWindow();
     // Each settings control's tool tip: its own hint, then the key it writes
     // and what the bot does with it.
@@ -127,10 +140,20 @@ private:
     void setUpKeyboard();
     void preparePage(int index);
     void watchForChanges();
-    // The modified marker: set by the first change of a control or memo,
-    // cleared by a successful load or save (setCaptionFor).
-    void markModified();
-    void markUnmodified();
+    // The modified marker follows holdsChanges(); a memo's check compares
+    // its text only when its length is what the last load or save left.
+    void memoEdited(size_t kind);
+    void controlEdited();
+    bool controlsDiffer() const;
+    void updateMarker();
+    // What the memos show now is what the last load or save left.
+    void rememberMemos();
+    // After a save: the controls' states, and the values `written`, are
+    // what the save left.
+    void rememberSaved(const std::vector<std::optional<QString>>& written);
+    // Shows what the window's document holds after a save that wrote only
+    // the player's changes into a file that had changed meanwhile.
+    void showStoredDocument();
     // A short note over the window's bottom edge that goes away by itself.
     void showTransientNote(const QString& text);
     // After a successful save: the caption names the file, the marker goes,
@@ -150,12 +173,33 @@ private:
     // as it was (see guicommon::runCommand).
     void runCommand(const std::function<void()>& command);
 
-    struct LoadedDocument;
-    LoadedDocument loadDocument(const QString& path);
-    void showDocument(LoadedDocument&& loaded, const QString& fileName);
-    ConfigLines saveDocument(ConfigLines document, const QString& path) const;
+    void showDocument(ConfigDocument&& document, const fileio::FileStamp& stamp,
+                      const QString& fileName);
+    // What the window writes into a document.
+    ConfigDocument::Edits windowEdits(bool onlyChanged) const;
+    // "Сохранить" to `path`: the window's own document, its memos stored as
+    // their changes. Returns whether the file was written.
+    bool saveWindowDocument(const QString& path);
+    // Writes `document`, stored with the window's edits, to `path`, asking
+    // again when the file changed since `expected`; then shows it as saved.
+    bool writeAndKeep(ConfigDocument document, const ConfigDocument::Edits& edits,
+                      ConfigDocument::MemoStore mode, const QString& path,
+                      const fileio::FileStamp& expected);
+    bool saveCommand();
+    bool saveAsCommand();
+    bool mayOverwrite(const QString& path);
+    bool askOverwrite(const QString& path);
     bool useBotConfigFile();
     void setCaptionFor(const QString& path);
+    // The file this window shows, as it was when the window last read or
+    // wrote it, so that a change by another program (the bot itself) is
+    // noticed.
+    void knowFile(const QString& path, const fileio::FileStamp& stamp);
+    void watchKnownFile();
+    void checkFileOnDisk();
+    void showChangedOnDiskBar();
+    void placeChangedOnDiskBar();
+    void reloadChangedFile();
 
     // Whether a load has filled the controls and memos since start.
     bool loadedDocument() const;
@@ -167,16 +211,31 @@ private:
     MemoSearch* m_memoSearch = nullptr;
     RecentFiles* m_recentFiles = nullptr;
     ElidedLabel* m_documentPath = nullptr;
-    // What the last load left the mapped controls showing (formsettings.cpp);
-    // none before the first load.
-    struct ShownSettings;
+    std::array<QPlainTextEdit*, blocks::kKindCount> m_memos{};
     std::shared_ptr<const ShownSettings> m_shownSettings;
     mutable std::unique_ptr<QFileDialog> m_openDialog;
     mutable std::unique_ptr<QFileDialog> m_saveDialog;
-    ConfigLines m_configLines;
+    ConfigDocument m_document;
     QStringList m_serverListLines;
     QString m_documentFileName;
-    Launcher m_launch;
+    struct KnownFile {
+        QString path;
+        fileio::FileStamp stamp;
+    } m_known;
+    QFileSystemWatcher* m_watcher = nullptr;
+    QTimer* m_diskCheck = nullptr;
+    // Whether each memo, and the controls, differ from what they showed
+    // after the last load or save.
+    std::array<bool, blocks::kKindCount> m_memoChanged{};
+    std::array<int, blocks::kKindCount> m_memoLength{};
+    std::array<QString, blocks::kKindCount> m_memoLeft;
+    // The change on disk the player chose not to reload.
+    fileio::FileStamp m_dismissedStamp;
+    bool m_controlsChanged = false;
+    // While a load or save fills the controls and memos, their change
+    // signals say nothing of the player's changes.
+    bool m_showing = false;
+    ProgramLauncher m_launch;
     std::vector<bool> m_pagePrepared;
     // The window manager may frame the window after it is first shown; the
     // first moves after showing check the frame against the screen again.

@@ -210,7 +210,7 @@ void ConfigGenerator::section(const Section& s, qsizetype fillerLines) {
 
 void ConfigGenerator::skillArea(qsizetype budget) {
     const qsizetype start = m_out.size();
-    add(blocks::kSkillAnchor.toString());
+    add(blocks::info(blocks::Kind::Skill).anchor.toString());
     add("# Блоки умений");
     add(QString());
     bool smartHeal = false;
@@ -252,7 +252,7 @@ void ConfigGenerator::skillArea(qsizetype budget) {
 
 void ConfigGenerator::buyArea(qsizetype budget) {
     const qsizetype start = m_out.size();
-    add(blocks::kBuyAnchor.toString());
+    add(blocks::info(blocks::Kind::Buy).anchor.toString());
     add(QString());
     while (m_out.size() - start < budget) {
         const Item& item = pick(kItems);

@@ -13,6 +13,7 @@
 #include "configgenerator.h"
 
 #include "document/blocksections.h"
+#include "document/configdocument.h"
 #include "document/configlines.h"
 #include "document/configvalues.h"
 #include "document/fileio.h"
@@ -44,30 +45,12 @@ namespace {
 // Timed runs
 // ---------------------------------------------------------------------------
 
-enum PipelineStage {
-    PRead,
-    PDecode,
-    PConvertFrom,
-    PReadSettings,
-    PLoadBlocks,
-    PWriteSettings,
-    PStoreBlocks,
-    PConvertTo,
-    PEncode,
-    PWrite,
-    PStageCount
-};
+enum PipelineStage { PRead, PLoad, PStore, PWrite, PStageCount };
 
 const char* const kPipelineStageNames[PStageCount] = {
     "readFileBytes",
-    "decode (UTF-8 check, split)",
-    "ConvertConfigEncoding from",
-    "loadSettings (27 reads)",
-    "LoadSkill/TradeBlocks",
-    "writeSettingValues (27)",
-    "StoreBlocks",
-    "ConvertConfigEncoding to",
-    "encode",
+    "ConfigDocument::fromBytes (decode, settings, blocks)",
+    "ConfigDocument::store (settings, memos, encode)",
     "writeFileAtomically",
 };
 
@@ -99,39 +82,22 @@ private:
     qint64 m_last = 0;
 };
 
-// The load and save of the editor, step by step. Returns the document as it
-// stands right before the write, which is what the file must hold afterwards.
+// The load and save of the editor, as the window runs them. Returns the
+// document as it stands right before the write, which is what the file must
+// hold afterwards.
 ConfigLines runPipeline(const QString& input, const QString& output, Timing<PStageCount>& timing) {
     Lap lap;
     const QByteArray bytes = fileio::readFileBytes(input);
     timing.stage[PRead] = lap.next();
-    ConfigLines doc = ConfigLines::decode(bytes, input);
-    timing.stage[PDecode] = lap.next();
-    ConvertConfigEncoding(doc, QStringLiteral("from"));
-    timing.stage[PConvertFrom] = lap.next();
-    const std::vector<LoadedSetting> read = loadSettings(doc);
-    timing.stage[PReadSettings] = lap.next();
-    const QString skillsMemo = LoadSkillBlocks(doc);
-    const TradeMemos tradeMemos = LoadTradeBlocks(doc);
-    timing.stage[PLoadBlocks] = lap.next();
-    // The window hands back the values it was given, as a save without edits
-    // does.
-    std::vector<std::optional<QString>> values;
-    values.reserve(read.size());
-    for (const LoadedSetting& setting : read)
-        values.push_back(setting.present ? std::optional(setting.value) : std::nullopt);
-    writeSettingValues(doc, values);
-    timing.stage[PWriteSettings] = lap.next();
-    StoreBlocks(doc, {skillsMemo, tradeMemos.buy, tradeMemos.store});
-    timing.stage[PStoreBlocks] = lap.next();
-    ConvertConfigEncoding(doc, QStringLiteral("to"));
-    timing.stage[PConvertTo] = lap.next();
-    const QByteArray out = doc.encode();
-    timing.stage[PEncode] = lap.next();
+    ConfigDocument doc = ConfigDocument::fromBytes(bytes, input);
+    timing.stage[PLoad] = lap.next();
+    // The window hands back what it was given, as a save without edits does.
+    const QByteArray out = doc.store(doc.shownAsLoaded(), ConfigDocument::MemoStore::AsChanges);
+    timing.stage[PStore] = lap.next();
     fileio::writeFileAtomically(output, out);
     timing.stage[PWrite] = lap.next();
     timing.total = lap.total();
-    return doc;
+    return doc.lines();
 }
 
 // The least any load and save of the same text must do.
@@ -152,7 +118,7 @@ ConfigLines runBaseline(const QString& input, const QString& output, Timing<BSta
     timing.stage[BSplit] = lap.next();
     QByteArray out;
     {
-        const QString joined = doc.text();
+        const QString joined = doc.lines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
         timing.stage[BJoin] = lap.next();
         out = joined.toUtf8();
     }
@@ -208,7 +174,7 @@ struct Generated {
 Generated writeConfig(const QString& path, qsizetype lines, ConfigGenerator& generator) {
     const QStringList text = generator.generate();
     // Every line ends in CR LF, as the bot's own files do.
-    const QByteArray bytes = ConfigLines(text).text().toUtf8();
+    const QByteArray bytes = ConfigLines(text).encode();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw LumsetError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));

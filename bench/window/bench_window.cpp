@@ -17,6 +17,8 @@
 
 #include "app/startup.h"
 #include "document/blocksections.h"
+#include "document/configdocument.h"
+#include "document/fileio.h"
 #include "document/configlines.h"
 #include "document/configvalues.h"
 #include "document/lumseterror.h"
@@ -100,18 +102,16 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 // What the core hands to the window on a load, and takes back on a save.
 struct CoreLoad {
     std::vector<LoadedSetting> settings;
-    QString skills;
-    TradeMemos trade;
+    ConfigDocument document;
+    QString skills() const { return document.memo(blocks::Kind::Skill).text(); }
+    QString buy() const { return document.memo(blocks::Kind::Buy).text(); }
+    QString store() const { return document.memo(blocks::Kind::Get).text(); }
 };
 
 CoreLoad coreLoad(const QString& path) {
-    ConfigLines lines;
-    lines.loadFromFile(path);
-    ConvertConfigEncoding(lines, QStringLiteral("from"));
     CoreLoad loaded;
-    loaded.settings = loadSettings(lines);
-    loaded.skills = LoadSkillBlocks(lines);
-    loaded.trade = LoadTradeBlocks(lines);
+    loaded.document = ConfigDocument::fromFile(path);
+    loaded.settings = loaded.document.settings();
     return loaded;
 }
 
@@ -123,13 +123,11 @@ struct WindowState {
 };
 
 void coreSave(const QString& path, const WindowState& state) {
-    ConfigLines doc;
-    doc.loadFromFile(path);
-    ConvertConfigEncoding(doc, QStringLiteral("from"));
-    writeSettingValues(doc, state.settings);
-    StoreBlocks(doc, {state.skills, state.buy, state.store});
-    ConvertConfigEncoding(doc, QStringLiteral("to"));
-    doc.saveToFile(path);
+    ConfigDocument doc = ConfigDocument::fromFile(path);
+    ConfigDocument::Edits edits;
+    edits.values = state.settings;
+    edits.memos = {state.skills, state.buy, state.store};
+    fileio::writeFileAtomically(path, doc.store(edits, ConfigDocument::MemoStore::AsChanges));
 }
 
 class Bench {
@@ -160,7 +158,7 @@ void Bench::prepareBotFolder() {
     ConfigGenerator generator(m_lines, 20240611u);
     const QStringList text = generator.generate();
     // Every line ends in CR LF, as the bot's own files do.
-    const QByteArray bytes = ConfigLines(text).text().toUtf8();
+    const QByteArray bytes = ConfigLines(text).encode();
     writeBytes(m_configPath, bytes);
     const QString sample = QStringLiteral(LUMSET_SOURCE_DIR "/sample/");
     for (const char* file : {"tables/servers.txt", "control/items_control.txt"})
@@ -302,9 +300,9 @@ int Bench::run() {
     qint64 eventsNs = std::numeric_limits<qint64>::max();
     for (int i = 0; i < m_reps; ++i) {
         setMemoNs = std::min(setMemoNs, once([&] {
-                                 setMemoText(ui->MSkills, loaded.skills);
-                                 setMemoText(ui->MBUY, loaded.trade.buy);
-                                 setMemoText(ui->MSTORE, loaded.trade.store);
+                                 setMemoText(ui->MSkills, loaded.skills());
+                                 setMemoText(ui->MBUY, loaded.buy());
+                                 setMemoText(ui->MSTORE, loaded.store());
                              }));
         eventsNs = std::min(eventsNs, once([] { QApplication::processEvents(); }));
     }
@@ -328,16 +326,16 @@ int Bench::run() {
     QTextDocument bareBuy;
     QTextDocument bareStore;
     const qint64 bareNs = bestOf(m_reps, [&] {
-        bareSkills.setPlainText(loaded.skills);
-        bareBuy.setPlainText(loaded.trade.buy);
-        bareStore.setPlainText(loaded.trade.store);
+        bareSkills.setPlainText(loaded.skills());
+        bareBuy.setPlainText(loaded.buy());
+        bareStore.setPlainText(loaded.store());
     });
     std::printf("  for comparison: one paragraph per line into 3 bare QTextDocuments %6.2f ms\n",
                 ms(bareNs));
     std::printf("  memo sizes: skills %lld, buy %lld, store %lld lines\n\n",
-                (long long)loaded.skills.count(QLatin1Char('\n')),
-                (long long)loaded.trade.buy.count(QLatin1Char('\n')),
-                (long long)loaded.trade.store.count(QLatin1Char('\n')));
+                (long long)loaded.skills().count(QLatin1Char('\n')),
+                (long long)loaded.buy().count(QLatin1Char('\n')),
+                (long long)loaded.store().count(QLatin1Char('\n')));
 
     // ---- save --------------------------------------------------------------
     // The core saves what the window holds, so both write the same file.
@@ -346,9 +344,9 @@ int Bench::run() {
     state.skills = memoText(ui->MSkills);
     state.buy = memoText(ui->MBUY);
     state.store = memoText(ui->MSTORE);
-    std::printf("memo texts read back as loaded: %s\n", state.skills == loaded.skills &&
-                                                                state.buy == loaded.trade.buy &&
-                                                                state.store == loaded.trade.store
+    std::printf("memo texts read back as loaded: %s\n", state.skills == loaded.skills() &&
+                                                                state.buy == loaded.buy() &&
+                                                                state.store == loaded.store()
                                                             ? "yes"
                                                             : "no");
 

@@ -33,8 +33,7 @@ ConfigLines blockAreas() {
 // A save (into the areas, then to bytes) and a load from those bytes.
 ConfigLines savedAndLoaded(const QString& skills, const QString& buy) {
     ConfigLines doc = blockAreas();
-    StoreSkillBlocks(doc, skills);
-    StoreTradeBlocks(doc, buy, QString());
+    StoreBlocks(doc, {skills, buy, QString()});
     return ConfigLines::decode(doc.encode(), QStringLiteral("config.txt"));
 }
 
@@ -136,7 +135,7 @@ void TestReferenceBlocks::skillBlockRoundTrip() {
     // What the picker appends, and the empty line a load puts after a block.
     const QString memo =
         QStringLiteral("##### %1 #####").arg(russian) + kCrLf + text + kCrLf + kCrLf;
-    QCOMPARE(LoadSkillBlocks(savedAndLoaded(memo, QString())), memo);
+    QCOMPARE(LoadSkillBlocks(savedAndLoaded(memo, QString())).text(), memo);
 }
 
 // The picker lists a format by its label; the blocks under one label must all
@@ -177,10 +176,10 @@ void TestReferenceBlocks::buyBlockRoundTrip_data() {
 void TestReferenceBlocks::buyBlockRoundTrip() {
     QFETCH(QStringList, lines);
     const QString memo = memoOf(lines);
-    QCOMPARE(LoadTradeBlocks(ConfigLines(lines)).buy, memo);
+    QCOMPARE(LoadTradeBlocks(ConfigLines(lines)).buy.text(), memo);
     const TradeMemos loaded = LoadTradeBlocks(savedAndLoaded(QString(), memo));
-    QCOMPARE(loaded.buy, memo);
-    QCOMPARE(loaded.store, QString());
+    QCOMPARE(loaded.buy.text(), memo);
+    QCOMPARE(loaded.store.text(), QString());
 }
 
 // The user picks many blocks into one memo: all of them together must come
@@ -205,8 +204,8 @@ void TestReferenceBlocks::allBlocksInOneSave() {
                        QStringLiteral("}"), QString()});
     }
     const ConfigLines loaded = savedAndLoaded(skills, buy);
-    QCOMPARE(LoadSkillBlocks(loaded), skills);
-    QCOMPARE(LoadTradeBlocks(loaded).buy, buy);
+    QCOMPARE(LoadSkillBlocks(loaded).text(), skills);
+    QCOMPARE(LoadTradeBlocks(loaded).buy.text(), buy);
 }
 
 QTEST_GUILESS_MAIN(TestReferenceBlocks)

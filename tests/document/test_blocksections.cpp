@@ -31,10 +31,8 @@ QByteArray fileOf(const QStringList& lines, const char* lineBreak = "\r\n") {
 // What loading a file and saving it straight back does to the blocks.
 QByteArray loadAndSave(const QByteArray& file) {
     ConfigLines doc = ConfigLines::decode(file, "config.txt");
-    ConvertConfigEncoding(doc, "from");
     const TradeMemos trade = LoadTradeBlocks(doc);
-    StoreBlocks(doc, {LoadSkillBlocks(doc), trade.buy, trade.store});
-    ConvertConfigEncoding(doc, "to");
+    StoreBlocks(doc, {LoadSkillBlocks(doc).text(), trade.buy.text(), trade.store.text()});
     return doc.encode();
 }
 
@@ -156,10 +154,10 @@ void TestBlockSections::workedExample() {
 
     const ConfigLines doc = ConfigLines::decode(file, "config.txt");
     const QStringList in = bothAreas();
-    QCOMPARE(LoadSkillBlocks(doc), memo(in.mid(3, 5) + in.mid(10, 4) + QStringList{""}));
+    QCOMPARE(LoadSkillBlocks(doc).text(), memo(in.mid(3, 5) + in.mid(10, 4) + QStringList{""}));
     const TradeMemos trade = LoadTradeBlocks(doc);
-    QCOMPARE(trade.buy, memo(in.mid(22, 8) + QStringList{""}));
-    QCOMPARE(trade.store, memo(in.mid(41, 6) + QStringList{""}));
+    QCOMPARE(trade.buy.text(), memo(in.mid(22, 8) + QStringList{""}));
+    QCOMPARE(trade.store.text(), memo(in.mid(41, 6) + QStringList{""}));
 
     const QByteArray first = loadAndSave(file);
     QCOMPARE(first, saved);
@@ -228,7 +226,7 @@ void TestBlockSections::skillMemo() {
     QFETCH(QString, expected);
 
     const ConfigLines doc(lines);
-    QCOMPARE(LoadSkillBlocks(doc), expected);
+    QCOMPARE(LoadSkillBlocks(doc).text(), expected);
     QCOMPARE(doc.lines(), lines);
 }
 
@@ -286,8 +284,8 @@ void TestBlockSections::tradeMemo() {
 
     const ConfigLines doc(lines);
     const TradeMemos memos = LoadTradeBlocks(doc);
-    QCOMPARE(memos.buy, buy);
-    QCOMPARE(memos.store, store);
+    QCOMPARE(memos.buy.text(), buy);
+    QCOMPARE(memos.store.text(), store);
     QCOMPARE(doc.lines(), lines);
 }
 
@@ -363,11 +361,18 @@ void TestBlockSections::storeSkills_data() {
     QTest::newRow("an anchor inside a block is no anchor")
         << QStringList{"buyAuto B {", anchor, "}", anchor, "k1", "k2", "", end} << m
         << (QStringList{"buyAuto B {", anchor, "}", anchor, "k1", "k2"} + ins + QStringList{end});
-    QTest::newRow("no anchor: unchanged") << QStringList{"a", "attackSkillSlot A {", "}", end} << m
-                                          << QStringList{"a", "attackSkillSlot A {", "}", end};
+    // Without its area the memo takes the place of its kind's first block,
+    // or goes at the end of the document after an empty line, rather than
+    // being lost.
+    QTest::newRow("no anchor: where the blocks were")
+        << QStringList{"a", "attackSkillSlot A {", "}", "", "", end} << m
+        << QStringList{"a", "partySkill P {", "}", "", end};
     QTest::newRow("anchor must be the whole line")
         << QStringList{anchor + " ", "k1", "k2", "", end} << m
-        << QStringList{anchor + " ", "k1", "k2", "", end};
+        << QStringList{anchor + " ", "k1", "k2", "", end, "", "partySkill P {", "}", ""};
+    QTest::newRow("no anchor, empty memo: blocks go")
+        << QStringList{"a", "attackSkillSlot A {", "}", end, ""} << QString()
+        << QStringList{"a", end, ""};
 }
 
 void TestBlockSections::storeSkills() {
@@ -376,12 +381,12 @@ void TestBlockSections::storeSkills() {
     QFETCH(QStringList, expected);
 
     ConfigLines doc(lines);
-    StoreSkillBlocks(doc, memoText);
+    StoreBlocks(doc, {memoText, std::nullopt, std::nullopt});
     QCOMPARE(doc.lines(), expected);
     // What the save wrote loads into the same memo and saves the same again.
     if (doc.lines() != lines) {
         const QStringList saved = doc.lines();
-        StoreSkillBlocks(doc, LoadSkillBlocks(doc));
+        StoreBlocks(doc, {LoadSkillBlocks(doc).text(), std::nullopt, std::nullopt});
         QCOMPARE(doc.lines(), saved);
     }
 }
@@ -426,7 +431,7 @@ void TestBlockSections::storeTrade_data() {
         << b << s
         << (QStringList{"relogAfterStorage 1"} + insS +
             QStringList{"minStorageZeny 100", "npcTimeResponse 5", "sellAuto_npc a",
-                        "storageAuto_npc b", "########"});
+                        "storageAuto_npc b", "########", "", "buyAuto B {", "}", ""});
     QTest::newRow("empty memos")
         << QStringList{anchor, "sellAuto 1", "relogAfterStorage 1", "########"} << QString()
         << QString() << QStringList{anchor, "", "", "",        "sellAuto 1", "relogAfterStorage 1",
@@ -434,13 +439,15 @@ void TestBlockSections::storeTrade_data() {
     QTest::newRow("storage area only, its end missing")
         << QStringList{"sellAuto 1", "relogAfterStorage 1", "a", "", "buyAuto X {", "}"} << b << s
         << (QStringList{"sellAuto 1", "relogAfterStorage 1"} + insS +
-            QStringList{"a", "buyAuto X {", "}"});
+            QStringList{"a", "buyAuto B {", "}", ""});
     QTest::newRow("buy area only")
         << QStringList{anchor, "", "sellAuto 1", "getAuto G {", "}", "########"} << b << s
-        << (QStringList{anchor} + insB + QStringList{"sellAuto 1", "getAuto G {", "}", "########"});
-    QTest::newRow("no anchors: unchanged")
+        << (QStringList{anchor} + insB +
+            QStringList{"sellAuto 1", "getAuto S {", "}", "", "########"});
+    QTest::newRow("no anchors: at the end")
         << QStringList{"buyAuto B {", "}", "sellAuto 1", "########"} << b << s
-        << QStringList{"buyAuto B {", "}", "sellAuto 1", "########"};
+        << QStringList{"buyAuto B {", "}", "", "sellAuto 1", "########", "",
+                       "getAuto S {", "}", ""};
 }
 
 void TestBlockSections::storeTrade() {
@@ -450,11 +457,11 @@ void TestBlockSections::storeTrade() {
     QFETCH(QStringList, expected);
 
     ConfigLines doc(lines);
-    StoreTradeBlocks(doc, buy, store);
+    StoreBlocks(doc, {std::nullopt, buy, store});
     QCOMPARE(doc.lines(), expected);
     const QStringList saved = doc.lines();
     const TradeMemos again = LoadTradeBlocks(doc);
-    StoreTradeBlocks(doc, again.buy, again.store);
+    StoreBlocks(doc, {std::nullopt, again.buy.text(), again.store.text()});
     QCOMPARE(doc.lines(), saved);
 }
 
@@ -524,18 +531,17 @@ void TestBlockSections::unclosedBlockLeavesDocument() {
     QFETCH(QString, op);
 
     ConfigLines doc(lines);
-    doc.setByteOrderMark(true);
     const ConfigLines copy = doc;
     const QString m = memo({"partySkill P {", "}", ""});
     const QString message = errorOf([&] {
         if (op == "loadSkills")
-            LoadSkillBlocks(doc);
+            LoadSkillBlocks(doc).text();
         else if (op == "loadTrade")
             LoadTradeBlocks(doc);
         else if (op == "storeSkills")
-            StoreSkillBlocks(doc, m);
+            StoreBlocks(doc, {m, std::nullopt, std::nullopt});
         else if (op == "storeTrade")
-            StoreTradeBlocks(doc, m, m);
+            StoreBlocks(doc, {std::nullopt, m, m});
     });
     QCOMPARE(message, listError(lines.size()));
     QVERIFY(doc == copy);
@@ -576,13 +582,14 @@ void TestBlockSections::memoWithoutBraceIsRefused() {
                             "########"};
     ConfigLines doc(lines);
     BlockMemos memos{QString(), QString(), QString()};
-    (memoIndex == 0 ? memos.skills : memoIndex == 1 ? memos.buy : memos.store) = text;
+    memos[size_t(memoIndex)] = text;
     QCOMPARE(errorOf([&] { StoreBlocks(doc, memos); }), message);
     QCOMPARE(doc.lines(), lines);
 
-    // Without its anchor the memo is not stored, so nothing is refused.
+    // Without its anchor the memo would go at the end: refused the same.
     ConfigLines noAnchors(QStringList{"x"});
-    QCOMPARE(errorOf([&] { StoreBlocks(noAnchors, memos); }), QString());
+    QCOMPARE(errorOf([&] { StoreBlocks(noAnchors, memos); }), message);
+    QCOMPARE(noAnchors.lines(), QStringList{"x"});
 }
 
 void TestBlockSections::emptyGetRequestReloads() {
@@ -592,8 +599,8 @@ void TestBlockSections::emptyGetRequestReloads() {
     // Two templates stored into the area load back as they were added.
     ConfigLines doc(QStringList{"relogAfterStorage 1", "########"});
     const QString twice = emptyGetRequest() + emptyGetRequest();
-    StoreTradeBlocks(doc, QString(), twice);
-    QCOMPARE(LoadTradeBlocks(doc).store, twice);
+    StoreBlocks(doc, {std::nullopt, QString(), twice});
+    QCOMPARE(LoadTradeBlocks(doc).store.text(), twice);
 }
 
 QTEST_GUILESS_MAIN(TestBlockSections)

@@ -4,6 +4,7 @@
 #include "document/configlines.h"
 #include "document/configvalues.h"
 #include "support/core/corehelpers.h"
+#include "document/fileio.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,8 @@ private slots:
     void splitting_data();
     void splitting();
     void wholeTextEndsEveryLine();
+    void editedLinesTakeTheDocumentBreak_data();
+    void editedLinesTakeTheDocumentBreak();
 
     void roundTrip_data();
     void roundTrip();
@@ -154,19 +157,52 @@ void TestConfigLines::splitting() {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
 
-    ConfigLines doc(QStringList{"old"});
-    doc.setText(text);
-    QCOMPARE(doc.lines(), lines);
+    QCOMPARE(ConfigLines::splitLines(text), lines);
 }
 
 void TestConfigLines::wholeTextEndsEveryLine() {
-    QCOMPARE(ConfigLines().text(), QString());
-    QCOMPARE(ConfigLines(QStringList{""}).text(), QString("\r\n"));
-    QCOMPARE(ConfigLines(QStringList{"a", "", "b c"}).text(), QString("a\r\n\r\nb c\r\n"));
-    // A line inserted with breaks of its own is written as it stands.
-    QCOMPARE(ConfigLines(QStringList{"a\r\nb"}).text(), QString("a\r\nb\r\n"));
-    // With the file's own break, such a line's breaks become that break too.
-    QCOMPARE(ConfigLines(QStringList{"a\r\nb\r", "c"}).text(u"\n"), QString("a\nb\n\nc\n"));
+    QCOMPARE(ConfigLines().encode(), QByteArray());
+    QCOMPARE(ConfigLines(QStringList{""}).encode(), QByteArray("\r\n"));
+    QCOMPARE(ConfigLines(QStringList{"a", "", "b c"}).encode(), QByteArray("a\r\n\r\nb c\r\n"));
+    // A line put in with breaks of its own becomes separate lines.
+    QCOMPARE(ConfigLines(QStringList{"a\r\nb"}).encode(), QByteArray("a\r\nb\r\n"));
+}
+
+// A line that an edit leaves alone keeps its break; a new or changed line
+// takes the document's (the file's first break). A lone CR never ends up
+// right before the LF of an empty line, where the two would read as one.
+void TestConfigLines::editedLinesTakeTheDocumentBreak_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("changed value") << QByteArray("a 1\nb 2\r\nc 3\r\n") << "set b 9"
+                                   << QByteArray("a 1\nb 9\nc 3\r\n");
+    QTest::newRow("inserted line") << QByteArray("a\r\nb\nc\n") << "insert 1 x"
+                                   << QByteArray("a\r\nx\r\nb\nc\n");
+    QTest::newRow("line after one without a break")
+        << QByteArray("a\nb") << "insert 2 c" << QByteArray("a\nb\nc\n");
+    QTest::newRow("removed last line") << QByteArray("a\nb") << "remove 1" << QByteArray("a\n");
+    QTest::newRow("lone CR before an empty LF line")
+        << QByteArray("a\nb\rc\n") << "insert 2 " << QByteArray("a\nb\n\nc\n");
+    QTest::newRow("lone CR before an empty LF line, CR document")
+        << QByteArray("a\rb\n\nc\r") << "remove 1" << QByteArray("a\r\n\nc\r");
+}
+
+void TestConfigLines::editedLinesTakeTheDocumentBreak() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, edit);
+    QFETCH(QByteArray, saved);
+
+    ConfigLines doc = ConfigLines::decode(file, "edit.txt");
+    const QStringList words = edit.split(QLatin1Char(' '));
+    if (words[0] == QLatin1String("set"))
+        SetConfigValue(doc, words[1], words[2]);
+    else if (words[0] == QLatin1String("insert"))
+        doc.insert(words[1].toInt(), words[2]);
+    else
+        doc.removeAt(words[1].toInt());
+    QCOMPARE(doc.encode(), saved);
 }
 
 // ---------------------------------------------------------------------------
@@ -180,27 +216,31 @@ void TestConfigLines::roundTrip_data() {
     QTest::newRow("CR LF unchanged")
         << QByteArray("master Chaos\r\nserver 1\r\n") << QByteArray("master Chaos\r\nserver 1\r\n")
         << QStringList{"master Chaos", "server 1"};
-    // A save writes the first line break of the file after every line.
+    // Every line keeps its own break, so an untouched file comes back as it
+    // was.
     QTest::newRow("LF unchanged") << QByteArray("a\nb\n") << QByteArray("a\nb\n")
                                   << QStringList{"a", "b"};
-    QTest::newRow("mixed breaks become the first one")
-        << QByteArray("a\nb\rc\r\nd\n") << QByteArray("a\nb\nc\nd\n")
+    QTest::newRow("mixed breaks kept")
+        << QByteArray("a\nb\rc\r\nd\n") << QByteArray("a\nb\rc\r\nd\n")
         << QStringList{"a", "b", "c", "d"};
-    QTest::newRow("CR LF first") << QByteArray("a\r\nb\nc\r") << QByteArray("a\r\nb\r\nc\r\n")
+    QTest::newRow("CR LF first") << QByteArray("a\r\nb\nc\r") << QByteArray("a\r\nb\nc\r")
                                  << QStringList{"a", "b", "c"};
+    QTest::newRow("CR before an empty LF line")
+        << QByteArray("a\r\n\nb\r\r\n") << QByteArray("a\r\n\nb\r\r\n")
+        << QStringList{"a", "", "b", ""};
     QTest::newRow("lone CR only") << QByteArray("a\rb\r") << QByteArray("a\rb\r")
                                   << QStringList{"a", "b"};
-    QTest::newRow("one line without break gains CR LF")
-        << QByteArray("a") << QByteArray("a\r\n") << QStringList{"a"};
-    QTest::newRow("no final break gains one")
-        << QByteArray("a\r\nlast") << QByteArray("a\r\nlast\r\n") << QStringList{"a", "last"};
+    QTest::newRow("one line without break")
+        << QByteArray("a") << QByteArray("a") << QStringList{"a"};
+    QTest::newRow("no final break")
+        << QByteArray("a\r\nlast") << QByteArray("a\r\nlast") << QStringList{"a", "last"};
     QTest::newRow("final empty line stays")
         << QByteArray("a\n\n") << QByteArray("a\n\n") << QStringList{"a", ""};
     QTest::newRow("empty file") << QByteArray() << QByteArray() << QStringList();
     QTest::newRow("blank lines only")
         << QByteArray("\n\n\n") << QByteArray("\n\n\n") << QStringList{"", "", ""};
     QTest::newRow("byte-order mark kept")
-        << QByteArray("\xEF\xBB\xBFmaster Chaos\nx") << QByteArray("\xEF\xBB\xBFmaster Chaos\nx\n")
+        << QByteArray("\xEF\xBB\xBFmaster Chaos\nx") << QByteArray("\xEF\xBB\xBFmaster Chaos\nx")
         << QStringList{"master Chaos", "x"};
     QTest::newRow("byte-order mark only")
         << QByteArray("\xEF\xBB\xBF") << QByteArray("\xEF\xBB\xBF") << QStringList();
@@ -216,7 +256,7 @@ void TestConfigLines::roundTrip_data() {
                       "followTarget \xF0\x9F\x98\x80\xF0\x9F\x90\x89")
         << QByteArray("lockMap \xD0\xBF\xD1\x80\xD0\xBE\xD0\xBD\xD1\x82\xD0\xB5\xD1\x80\xD0\xB0\n"
                       "##### \xE5\x9B\x9E\xE5\xA4\x8D #####\n"
-                      "followTarget \xF0\x9F\x98\x80\xF0\x9F\x90\x89\n")
+                      "followTarget \xF0\x9F\x98\x80\xF0\x9F\x90\x89")
         << QStringList{QString::fromUtf8("lockMap пронтера"), QString::fromUtf8("##### 回复 #####"),
                        QString::fromUtf8("followTarget 😀🐉")};
     // The smallest and largest code point of each sequence length, and the
@@ -241,17 +281,17 @@ void TestConfigLines::roundTrip() {
     const QString name = path("roundtrip.txt");
     QVERIFY(writeBytes(name, file));
     ConfigLines doc(QStringList{"previous"});
-    doc.loadFromFile(name);
+    doc = ConfigLines::decode(fileio::readFileBytes(name), name);
     QCOMPARE(doc.lines(), lines);
 
     // Saved over a longer file, so a leftover tail would show.
     QVERIFY(writeBytes(name, QByteArray(4096, 'z')));
-    doc.saveToFile(name);
+    fileio::writeFileAtomically(name, doc.encode());
     QCOMPARE(readBytes(name), saved);
 
     // The saved form is stable.
     ConfigLines again;
-    again.loadFromFile(name);
+    again = ConfigLines::decode(fileio::readFileBytes(name), name);
     QCOMPARE(again.encode(), saved);
 }
 
@@ -272,12 +312,15 @@ void TestConfigLines::fileFormFollowsTheLastLoad() {
     QVERIFY(writeBytes(without, "b\nc"));
 
     ConfigLines doc;
-    doc.loadFromFile(withMark);
-    doc.loadFromFile(without);
-    QCOMPARE(doc.encode(), QByteArray("b\nc\n"));
-    QVERIFY(!errorOf([&] { doc.loadFromFile(path("absent.txt")); }).isEmpty());
-    QCOMPARE(doc.encode(), QByteArray("b\nc\n"));
-    doc.loadFromFile(withMark);
+    doc = ConfigLines::decode(fileio::readFileBytes(withMark), withMark);
+    doc = ConfigLines::decode(fileio::readFileBytes(without), without);
+    QCOMPARE(doc.encode(), QByteArray("b\nc"));
+    QVERIFY(!errorOf([&] {
+                 doc = ConfigLines::decode(fileio::readFileBytes(path("absent.txt")),
+                                           path("absent.txt"));
+             }).isEmpty());
+    QCOMPARE(doc.encode(), QByteArray("b\nc"));
+    doc = ConfigLines::decode(fileio::readFileBytes(withMark), withMark);
     QCOMPARE(doc.encode(), QByteArray("\xEF\xBB\xBF"
                                       "a\r\n"));
     // A document no file gave writes CR LF.
@@ -322,11 +365,10 @@ void TestConfigLines::invalidUtf8() {
 
     const QString name = path("invalid.txt");
     QVERIFY(writeBytes(name, file));
-    ConfigLines doc(QStringList{"kept", "lines"});
-    doc.setByteOrderMark(true);
+    ConfigLines doc = ConfigLines::decode("\xEF\xBB\xBFkept\nlines", "kept.txt");
     const ConfigLines before = doc;
 
-    const QString message = errorOf([&] { doc.loadFromFile(name); });
+    const QString message = errorOf([&] { doc = ConfigLines::decode(fileio::readFileBytes(name), name); });
     const QString head =
         QStringLiteral("Cannot open file \"%1\". ").arg(QDir::toNativeSeparators(name));
     QVERIFY2(message.startsWith(head), qPrintable(message));
@@ -351,7 +393,7 @@ void TestConfigLines::missingFileKeepsDocument() {
     QVERIFY(writeBytes(path("plain.txt"), "x\r\n"));
 
     ConfigLines doc(QStringList{"kept"});
-    const QString message = errorOf([&] { doc.loadFromFile(path(name)); });
+    const QString message = errorOf([&] { doc = ConfigLines::decode(fileio::readFileBytes(path(name)), path(name)); });
     const QString head =
         QStringLiteral("Cannot open file \"%1\". ").arg(QDir::toNativeSeparators(path(name)));
     QVERIFY2(message.startsWith(head), qPrintable(message));
@@ -385,7 +427,7 @@ void TestConfigLines::saveFailureKeepsOldFile() {
     QVERIFY(writeBytes(dir.filePath("plain.txt"), old));
 
     const ConfigLines doc(QStringList{"new"});
-    const QString message = errorOf([&] { doc.saveToFile(dir.filePath(target)); });
+    const QString message = errorOf([&] { fileio::writeFileAtomically(dir.filePath(target), doc.encode()); });
     const QString head = QStringLiteral("Cannot create file \"%1\". ")
                              .arg(QDir::toNativeSeparators(dir.filePath(target)));
     QVERIFY2(message.startsWith(head), qPrintable(message));
@@ -412,7 +454,7 @@ void TestConfigLines::saveIntoReadOnlyFolder() {
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
 
     const ConfigLines doc(QStringList{"attackAuto 2"});
-    const QString message = errorOf([&] { doc.saveToFile(name); });
+    const QString message = errorOf([&] { fileio::writeFileAtomically(name, doc.encode()); });
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QVERIFY2(message.startsWith(
@@ -441,10 +483,10 @@ void TestConfigLines::saveThroughSymbolicLink() {
     QVERIFY(QFile::link(linkTarget == "ABS" ? real : linkTarget, link));
 
     ConfigLines doc;
-    doc.loadFromFile(link);
+    doc = ConfigLines::decode(fileio::readFileBytes(link), link);
     QCOMPARE(doc.lines(), QStringList{"old"});
     doc.replace(0, "new");
-    doc.saveToFile(link);
+    fileio::writeFileAtomically(link, doc.encode());
 
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(real).absoluteFilePath());

@@ -16,8 +16,8 @@ private slots:
     void getValue();
     void setValue_data();
     void setValue();
-    void convertEncoding_data();
-    void convertEncoding();
+    void splitsLinesHoldingBreaks_data();
+    void splitsLinesHoldingBreaks();
     void parseInteger_data();
     void parseInteger();
 };
@@ -172,7 +172,7 @@ void TestConfigValues::setValue() {
     QCOMPARE(doc.lines(), after);
 }
 
-void TestConfigValues::convertEncoding_data() {
+void TestConfigValues::splitsLinesHoldingBreaks_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("after");
 
@@ -198,18 +198,17 @@ void TestConfigValues::convertEncoding_data() {
         << QStringList{"h", "\r\n", "", "e"} << QStringList{"h", "", "", "", "e"};
 }
 
-void TestConfigValues::convertEncoding() {
+void TestConfigValues::splitsLinesHoldingBreaks() {
     QFETCH(QStringList, lines);
     QFETCH(QStringList, after);
 
-    for (const char* direction : {"to", "from"}) {
-        ConfigLines doc(lines);
-        const QString textBefore = doc.text();
-        ConvertConfigEncoding(doc, QString::fromLatin1(direction));
-        QCOMPARE(doc.lines(), after);
-        // The same lines as the whole text split again.
-        QCOMPARE(doc.lines(), ConfigLines::splitLines(textBefore));
-    }
+    ConfigLines doc(lines);
+    doc.normalizeLineBreaks();
+    QCOMPARE(doc.lines(), after);
+    // The same lines as the whole text split again.
+    if (!lines.isEmpty())
+        QCOMPARE(doc.lines(), ConfigLines::splitLines(lines.join(QStringLiteral("\r\n")) +
+                                                      QStringLiteral("\r\n")));
 }
 
 void TestConfigValues::parseInteger_data() {

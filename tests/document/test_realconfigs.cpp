@@ -1,8 +1,10 @@
 // Configuration files as players keep them come back whole: a load and a save
-// without edits loses no non-empty line and adds none (blocks only move into
-// their areas), and a second load and save gives the same bytes.
+// without edits gives the same bytes; with the memos stored whole, it loses no
+// non-empty line and adds none (blocks only move into their areas), and a
+// second load and save gives the same bytes.
 
 #include "document/blocksections.h"
+#include "document/configdocument.h"
 #include "document/configlines.h"
 #include "document/configvalues.h"
 #include "document/settingsmap.h"
@@ -24,22 +26,12 @@ using testing::sortedNonEmpty;
 
 namespace {
 
-// A load and an unedited save, as the window does them: every setting the
-// load gave is written back, every memo is stored.
-QByteArray loadAndSave(const QByteArray& file) {
-    ConfigLines doc = ConfigLines::decode(file, "config.txt");
-    ConvertConfigEncoding(doc, "from");
-    std::vector<std::optional<QString>> values;
-    for (const LoadedSetting& setting : loadSettings(doc)) {
-        values.push_back(setting.present ? std::optional<QString>(setting.value)
-                                         : std::optional<QString>());
-    }
-    const QString skills = LoadSkillBlocks(doc);
-    const TradeMemos trade = LoadTradeBlocks(doc);
-    writeSettingValues(doc, values);
-    StoreBlocks(doc, {skills, trade.buy, trade.store});
-    ConvertConfigEncoding(doc, "to");
-    return doc.encode();
+// A load and an untouched save: of the window's own document (its memos
+// stored as their changes), or of memos that came from elsewhere (stored
+// whole, as a profile written into the bot's file is).
+QByteArray loadAndSave(const QByteArray& file, ConfigDocument::MemoStore mode) {
+    ConfigDocument doc = ConfigDocument::fromBytes(file, "config.txt");
+    return doc.store(doc.shownAsLoaded(), mode);
 }
 
 } // namespace
@@ -89,7 +81,11 @@ void TestRealConfigs::comesBackWhole_data() {
 void TestRealConfigs::comesBackWhole() {
     QFETCH(QByteArray, file);
 
-    const QByteArray first = loadAndSave(file);
+    // The window's own document comes back byte for byte.
+    QCOMPARE(loadAndSave(file, ConfigDocument::MemoStore::AsChanges), file);
+
+    // Stored whole, blocks only move into their areas.
+    const QByteArray first = loadAndSave(file, ConfigDocument::MemoStore::Whole);
     const QStringList before = linesOf(file);
     const QStringList after = linesOf(first);
     QCOMPARE(sortedNonEmpty(after), sortedNonEmpty(before));
@@ -101,7 +97,7 @@ void TestRealConfigs::comesBackWhole() {
         QCOMPARE(saved.lineBreak(), loaded.lineBreak());
     QCOMPARE(saved.hasByteOrderMark(), loaded.hasByteOrderMark());
 
-    QCOMPARE(loadAndSave(first), first);
+    QCOMPARE(loadAndSave(first, ConfigDocument::MemoStore::Whole), first);
 }
 
 void TestRealConfigs::unreadableBlocksStopLoadAndSave() {
@@ -111,7 +107,7 @@ void TestRealConfigs::unreadableBlocksStopLoadAndSave() {
                           "attackSkillSlot A {\r\n\tlvl 1\r\n} \r\n");
     ConfigLines doc = ConfigLines::decode(file, "config.txt");
     const ConfigLines copy = doc;
-    QCOMPARE(errorOf([&] { LoadSkillBlocks(doc); }), listError(6));
+    QCOMPARE(errorOf([&] { LoadSkillBlocks(doc).text(); }), listError(6));
     QCOMPARE(errorOf([&] { StoreBlocks(doc, {QString(), QString(), QString()}); }), listError(6));
     QCOMPARE(errorOf([&] { StoreBlocks(doc, {}); }), listError(6));
     QVERIFY(doc == copy);
@@ -161,11 +157,11 @@ void TestRealConfigs::storesAreStable() {
             const TradeMemos trade = LoadTradeBlocks(d);
             BlockMemos memos;
             if (which & 1)
-                memos.skills = LoadSkillBlocks(d);
+                memos[0] = LoadSkillBlocks(d).text();
             if (which & 2)
-                memos.buy = trade.buy;
+                memos[1] = trade.buy.text();
             if (which & 4)
-                memos.store = trade.store;
+                memos[2] = trade.store.text();
             return memos;
         };
         ConfigLines first = doc;

@@ -6,6 +6,7 @@
 #include "support/core/hangguard.h"
 
 #include "botfolder/serverlist.h"
+#include "document/configdocument.h"
 #include "document/configlines.h"
 #include "document/fileio.h"
 #include "document/lumseterror.h"
@@ -152,7 +153,7 @@ void TestRobustFiles::readRefusesWhatIsNoFile() {
     // project's own error, which start-up answers with its message.
     const HangGuard guard("read of " + kind.toStdString(), 20s);
     ConfigLines doc(QStringList{QStringLiteral("kept")});
-    QVERIFY_THROWS_EXCEPTION(LumsetError, doc.loadFromFile(target));
+    QVERIFY_THROWS_EXCEPTION(LumsetError, doc = ConfigDocument::fromFile(target).lines());
     QCOMPARE(doc.lines(), QStringList{QStringLiteral("kept")});
     QVERIFY_THROWS_EXCEPTION(LumsetError, readServerTable(target));
 }

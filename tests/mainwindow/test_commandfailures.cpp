@@ -6,7 +6,7 @@
 #include "support/gui/session.h"
 #include "support/gui/userinput.h"
 
-#include "mainwindow/loadsteps.h"
+#include "document/loadsteps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -184,7 +184,7 @@ void TestCommandFailures::failedLoadStepChangesNothing_data() {
     QTest::addColumn<QString>("kind");
 
     for (const char* command : {"N2", "N1230"}) {
-        for (const char* step : {"read", "convert", "settings", "skill blocks", "trade blocks",
+        for (const char* step : {"read", "settings", "skill blocks", "trade blocks",
                                  "skills memo", "buy memo", "store memo", "control master",
                                  "control lockMap", "control storageAuto_npc_type"}) {
             for (const char* kind : {"bad_alloc", "runtime_error"}) {

@@ -386,14 +386,23 @@ void TestDocumentCommands::blockAreasByteForByte() {
     s.load(bot.path("control/doc.txt"));
     QCOMPARE(s.window->findChild<QPlainTextEdit*>(memo)->toPlainText(), memoText);
 
+    // The window's own document: an untouched save changes nothing.
     s.get<QAction>("N3")->trigger();
     QCOMPARE(s.answers.boxes.size(), 0);
-    QCOMPARE(QString::fromUtf8(bot.read("control/doc.txt")), QString::fromUtf8(crlf(saved)));
+    QCOMPARE(bot.read("control/doc.txt"), crlf(document));
+
+    // Written as a profile into the bot's file, the memos replace the
+    // blocks of their areas.
+    QVERIFY(bot.write("control/config.txt", crlf(document)));
+    s.get<QAction>("N1231")->trigger();
+    QCOMPARE(s.answers.boxes.size(), 0);
+    QCOMPARE(QString::fromUtf8(bot.read("control/config.txt")), QString::fromUtf8(crlf(saved)));
     QCOMPARE(s.window->configLines().lines(), saved);
 
-    s.load(bot.path("control/doc.txt"));
-    s.get<QAction>("N3")->trigger();
-    QCOMPARE(QString::fromUtf8(bot.read("control/doc.txt")), QString::fromUtf8(crlf(saved)));
+    // Loaded from there and saved again: the same bytes.
+    s.get<QAction>("N1230")->trigger();
+    s.get<QAction>("N1231")->trigger();
+    QCOMPARE(QString::fromUtf8(bot.read("control/config.txt")), QString::fromUtf8(crlf(saved)));
 }
 
 void TestDocumentCommands::unicodeAndByteOrderMarkSurvive_data() {
@@ -422,11 +431,9 @@ void TestDocumentCommands::unicodeAndByteOrderMarkSurvive() {
     QVERIFY(s.get<QPlainTextEdit>("MSkills")->toPlainText().startsWith(
         QStringLiteral("##### 火球 😀 #####\n")));
 
+    // An untouched save writes the same bytes, mark and all.
     s.get<QAction>("N3")->trigger();
-    QStringList expected = withSkill.mid(0, 3) + skillAreaSaved();
-    expected[8] = QStringLiteral("##### 火球 😀 #####");
-    expected[9] = QStringLiteral("attackSkillSlot 火球 {");
-    QCOMPARE(bot.read("control/u.txt"), mark + crlf(expected));
+    QCOMPARE(bot.read("control/u.txt"), mark + crlf(withSkill));
 }
 
 void TestDocumentCommands::emptyRequestTemplate() {
@@ -452,12 +459,11 @@ void TestDocumentCommands::emptyRequestTemplate() {
     QTest::mouseClick(s.get<QPushButton>("Button6"), Qt::LeftButton);
     QCOMPARE(memo->toPlainText(), QStringLiteral("getAuto Z {\n") + kTemplate);
 
-    // Saved into the storage area as the memo shows it.
+    // Saved at the start of the storage area as the memo shows it.
     s.get<QAction>("N3")->trigger();
-    QCOMPARE(
-        bot.read("control/doc.txt"),
-        crlf({"relogAfterStorage 1", "", "", "getAuto Z {", "##### ITEM #####", "getAuto ITEM {",
-              "\tminAmount 2", "\tmaxAmount 3", "\tpassive", "}", "", "", "########"}));
+    QCOMPARE(bot.read("control/doc.txt"),
+             crlf({"relogAfterStorage 1", "getAuto Z {", "##### ITEM #####", "getAuto ITEM {",
+                   "\tminAmount 2", "\tmaxAmount 3", "\tpassive", "}", "", "########"}));
 }
 
 void TestDocumentCommands::typedMemoIntoArea_data() {

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -84,7 +85,8 @@ private slots:
     void saveAsksBeforeOverwritingAChange();
     void ownSavesAreNoChange();
     void failedLoadKeepsTheStamp();
-    void saveToConfigMergesWithoutAsking();
+    void saveToConfigKeepsTheBotsChanges_data();
+    void saveToConfigKeepsTheBotsChanges();
 };
 
 void TestRobustChanged::saveAsksBeforeOverwritingAChange_data() {
@@ -196,22 +198,45 @@ void TestRobustChanged::failedLoadKeepsTheStamp() {
     QCOMPARE(readBytes(file), theirs);
 }
 
-void TestRobustChanged::saveToConfigMergesWithoutAsking() {
-    // "Сохранить в Config.txt" reads the file again and merges the window
-    // into it: what the bot added stays, and nothing is asked.
+void TestRobustChanged::saveToConfigKeepsTheBotsChanges_data() {
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("answered no") << false;
+    QTest::newRow("answered yes") << true;
+}
+
+void TestRobustChanged::saveToConfigKeepsTheBotsChanges() {
+    // "Сохранить в Config.txt" onto the file the window loaded, after the bot
+    // changed it: asked first; a yes writes only what the player changed, so
+    // the bot's own value and line stay, and the window then shows the file.
+    QFETCH(bool, overwrite);
     const BotFolder bot;
     QVERIFY(bot.write(QStringLiteral("control/config.txt"), kOriginal));
     Session session(bot);
     Questions questions(session);
     session.get<QAction>("N1230")->trigger();
     QVERIFY(applyEdits(session.window, {QStringLiteral("EMap=payon")}));
-    QVERIFY(changeOnDisk(bot.configPath(), QStringLiteral("longer")));
+    const QByteArray theirs = crlf({QStringLiteral("lockMap geffen"), QStringLiteral("attackAuto 1"),
+                                    QStringLiteral("# added by the bot")});
+    QVERIFY(writeBytes(bot.configPath(), theirs));
+    if (overwrite)
+        questions.answers.enqueue(QMessageBox::Yes);
     session.get<QAction>("N1231")->trigger();
-    QCOMPARE(questions.asked.size(), 0);
+    QCOMPARE(questions.asked.size(), 1);
     QVERIFY(session.answers.boxes.isEmpty());
+    if (!overwrite) {
+        QCOMPARE(bot.read(QStringLiteral("control/config.txt")), theirs);
+        QVERIFY(session.window->holdsChanges());
+        return;
+    }
     QCOMPARE(bot.read(QStringLiteral("control/config.txt")),
-             crlf({QStringLiteral("lockMap payon"), QStringLiteral("attackAuto 2"),
+             crlf({QStringLiteral("lockMap payon"), QStringLiteral("attackAuto 1"),
                    QStringLiteral("# added by the bot")}));
+    QVERIFY(!session.window->holdsChanges());
+    QVERIFY(session.get<QRadioButton>("RB1_1")->isChecked());
+
+    // The window's own document again: a second save asks nothing.
+    session.get<QAction>("N1231")->trigger();
+    QCOMPARE(questions.asked.size(), 1);
 }
 
 QTEST_MAIN(TestRobustChanged)

@@ -11,6 +11,10 @@ guitest::ShownBox guitest::describeBox(const QMessageBox& box) {
 guicommon::ModalRunner guitest::ModalAnswers::runner() {
     return [this](QDialog& dialog) {
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            if (box->objectName() == QLatin1String("SaveChangesQuestion")) {
+                saveQuestions << describeBox(*box);
+                return int(saveChangesAnswer);
+            }
             boxes << describeBox(*box);
             if (box->standardButtons().testFlag(QMessageBox::Yes))
                 return int(questionAnswer);

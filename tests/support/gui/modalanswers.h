@@ -41,6 +41,11 @@ public:
 
     QMessageBox::StandardButton questionAnswer = QMessageBox::Yes;
     QList<ShownBox> boxes;
+    // The question before unsaved changes would go (Сохранить, Не сохранять,
+    // Отмена): recorded apart from the other boxes, answered with
+    // `saveChangesAnswer`.
+    QMessageBox::StandardButton saveChangesAnswer = QMessageBox::Discard;
+    QList<ShownBox> saveQuestions;
     QStringList fileDialogs;    // object names of the file dialogs shown
     QStringList fileDialogDirs; // the folder each of them opened in
     int unanswered = 0;

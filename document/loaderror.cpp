@@ -1,8 +1,7 @@
-#include "mainwindow/loaderror.h"
+#include "document/loaderror.h"
 
 #include "document/blocksections.h"
 #include "document/configlines.h"
-#include "document/fileio.h"
 #include "document/lumseterror.h"
 #include "document/textcodec.h"
 
@@ -24,13 +23,7 @@ qsizetype lineOfByte(const QByteArray& bytes, qsizetype offset) {
 
 } // namespace
 
-QString loadFailureDetail(const QString& path) {
-    QByteArray bytes;
-    try {
-        bytes = fileio::readFileBytes(path);
-    } catch (const LumsetError&) {
-        return QString();
-    }
+QString loadFailureDetail(const QString& path, const QByteArray& bytes) {
     const QString file =
         QStringLiteral("Файл: %1").arg(elideForMessage(QFileInfo(path).fileName()));
     const qsizetype bad = textcodec::firstInvalidUtf8(bytes.constData(), bytes.size());
@@ -52,8 +45,8 @@ QString loadFailureDetail(const QString& path) {
     return QString();
 }
 
-QString explainLoadFailure(const QString& message, const QString& path) {
-    const QString detail = loadFailureDetail(path);
+QString explainLoadFailure(const QString& message, const QString& path, const QByteArray& bytes) {
+    const QString detail = loadFailureDetail(path, bytes);
     if (detail.isEmpty())
         return message;
     return errorBoxText(message) + QStringLiteral("\n\n") + detail;

@@ -1,0 +1,452 @@
+#include "document/memochanges.h"
+
+#include <QHash>
+#include <algorithm>
+#include <functional>
+
+using namespace blocks;
+
+namespace {
+
+// A run of memo lines compared as one: a block with the comment line in
+// front of it, or a single line outside any block.
+struct Unit {
+    qsizetype begin;
+    qsizetype end; // one past the last line
+    bool block;
+    size_t hash;
+};
+
+std::vector<Unit> unitsOf(const QStringList& lines) {
+    std::vector<Unit> units;
+    const qsizetype count = lines.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        qsizetype close = -1;
+        if (blockStartKind(lines.at(i))) {
+            close = i + 1;
+            while (close < count && !isClosingLine(lines.at(close)))
+                ++close;
+        }
+        if (close < 0 || close == count) {
+            units.push_back(Unit{i, i + 1, false, qHash(lines.at(i))});
+            continue;
+        }
+        qsizetype begin = i;
+        if (!units.empty() && !units.back().block && units.back().begin == i - 1 &&
+            lines.at(i - 1).startsWith(kCommentPrefix)) {
+            units.pop_back();
+            begin = i - 1;
+        }
+        size_t hash = 0;
+        for (qsizetype l = begin; l <= close; ++l)
+            hash = hash * 31 + qHash(lines.at(l));
+        units.push_back(Unit{begin, close + 1, true, hash});
+        i = close;
+    }
+    return units;
+}
+
+bool sameLines(const QStringList& a, const Unit& x, const QStringList& b, const Unit& y) {
+    if (x.block != y.block || x.hash != y.hash || x.end - x.begin != y.end - y.begin)
+        return false;
+    for (qsizetype i = 0; i < x.end - x.begin; ++i) {
+        if (a.at(x.begin + i) != b.at(y.begin + i))
+            return false;
+    }
+    return true;
+}
+
+using Match = std::pair<qsizetype, qsizetype>;
+
+// The pairs of a longest common subsequence of [0, n) and [0, m) under
+// `equal`, in order. A common end and start are matched first; the rest
+// (usually a few changed lines) by a table, or, when that would be too
+// large, not at all.
+std::vector<Match> commonSubsequence(qsizetype n, qsizetype m,
+                                     const std::function<bool(qsizetype, qsizetype)>& equal) {
+    std::vector<Match> tail;
+    while (n > 0 && m > 0 && equal(n - 1, m - 1)) {
+        --n;
+        --m;
+        tail.emplace_back(n, m);
+    }
+    std::vector<Match> matches;
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < n && j < m && equal(i, j))
+        matches.emplace_back(i++, j++);
+    const qsizetype rows = n - i;
+    const qsizetype cols = m - j;
+    constexpr qsizetype kMaxCells = qsizetype(4) * 1024 * 1024;
+    if (rows > 0 && cols > 0 && rows * cols <= kMaxCells) {
+        // length[r][c]: the longest common subsequence of the rows from r and
+        // the columns from c.
+        std::vector<qint32> length(size_t((rows + 1) * (cols + 1)), 0);
+        const auto at = [&](qsizetype r, qsizetype c) -> qint32& {
+            return length[size_t(r * (cols + 1) + c)];
+        };
+        for (qsizetype r = rows - 1; r >= 0; --r) {
+            for (qsizetype c = cols - 1; c >= 0; --c) {
+                at(r, c) = equal(i + r, j + c) ? at(r + 1, c + 1) + 1
+                                               : std::max(at(r + 1, c), at(r, c + 1));
+            }
+        }
+        qsizetype r = 0;
+        qsizetype c = 0;
+        while (r < rows && c < cols) {
+            if (equal(i + r, j + c)) {
+                matches.emplace_back(i + r, j + c);
+                ++r;
+                ++c;
+            } else if (at(r + 1, c) >= at(r, c + 1)) {
+                ++r;
+            } else {
+                ++c;
+            }
+        }
+    }
+    matches.insert(matches.end(), tail.rbegin(), tail.rend());
+    return matches;
+}
+
+enum class OpType { Keep, Remove, Insert };
+
+struct Op {
+    OpType type;
+    qsizetype source = -1;    // line of the source (Keep, Remove)
+    qsizetype memo = -1;      // line of the memo (Keep, Insert)
+    qsizetype inFront = -1;   // Insert: the source line it must stand right in front of
+};
+
+// How finely a memo is compared: line by line inside changed blocks, block
+// by block, or not at all (the whole memo replaces its lines).
+enum Tier { Lines, Units, Whole, kTiers };
+
+class Comparison {
+public:
+    Comparison(const MemoSource& source, const QStringList& memo) : m_source(source), m_memo(memo) {}
+
+    std::vector<Op> ops(Tier tier) {
+        m_ops.clear();
+        const std::vector<Unit> a = unitsOf(m_source.lines);
+        const std::vector<Unit> b = unitsOf(m_memo);
+        if (tier == Whole) {
+            gap(a, 0, qsizetype(a.size()), b, 0, qsizetype(b.size()), false);
+            return m_ops;
+        }
+        const auto matches = commonSubsequence(qsizetype(a.size()), qsizetype(b.size()),
+                                               [&](qsizetype x, qsizetype y) {
+                                                   return sameLines(m_source.lines, a[size_t(x)],
+                                                                    m_memo, b[size_t(y)]);
+                                               });
+        qsizetype x = 0;
+        qsizetype y = 0;
+        for (const Match& match : matches) {
+            gap(a, x, match.first, b, y, match.second, tier == Lines);
+            keep(a[size_t(match.first)], b[size_t(match.second)]);
+            x = match.first + 1;
+            y = match.second + 1;
+        }
+        gap(a, x, qsizetype(a.size()), b, y, qsizetype(b.size()), tier == Lines);
+        return m_ops;
+    }
+
+private:
+    const QString& opener(const QStringList& lines, const Unit& unit) const {
+        const bool commented = unit.end - unit.begin > 2 && !blockStartKind(lines.at(unit.begin));
+        return lines.at(unit.begin + (commented ? 1 : 0));
+    }
+
+    void keep(const Unit& a, const Unit& b) {
+        for (qsizetype i = 0; i < a.end - a.begin; ++i)
+            m_ops.push_back(Op{OpType::Keep, a.begin + i, b.begin + i});
+    }
+
+    void removeAndInsert(const std::vector<Unit>& a, qsizetype a0, qsizetype a1,
+                         const std::vector<Unit>& b, qsizetype b0, qsizetype b1) {
+        for (qsizetype u = a0; u < a1; ++u) {
+            for (qsizetype l = a[size_t(u)].begin; l < a[size_t(u)].end; ++l)
+                m_ops.push_back(Op{OpType::Remove, l});
+        }
+        for (qsizetype u = b0; u < b1; ++u) {
+            for (qsizetype l = b[size_t(u)].begin; l < b[size_t(u)].end; ++l)
+                m_ops.push_back(Op{OpType::Insert, -1, l});
+        }
+    }
+
+    // Units a0..a1 of the source became b0..b1 of the memo. With `pair`,
+    // blocks that still open with the same line, or that stand alone at the
+    // same place, are compared line by line.
+    void gap(const std::vector<Unit>& a, qsizetype a0, qsizetype a1, const std::vector<Unit>& b,
+             qsizetype b0, qsizetype b1, bool pair) {
+        if (!pair) {
+            removeAndInsert(a, a0, a1, b, b0, b1);
+            return;
+        }
+        const auto alike = [&](qsizetype x, qsizetype y) {
+            const Unit& u = a[size_t(a0 + x)];
+            const Unit& v = b[size_t(b0 + y)];
+            if (u.block != v.block)
+                return false;
+            return u.block ? opener(m_source.lines, u) == opener(m_memo, v)
+                           : m_source.lines.at(u.begin) == m_memo.at(v.begin);
+        };
+        const auto matches = commonSubsequence(a1 - a0, b1 - b0, alike);
+        qsizetype x = a0;
+        qsizetype y = b0;
+        const auto between = [&](qsizetype xEnd, qsizetype yEnd) {
+            // Blocks left over on both sides in equal numbers changed their
+            // first line: still compared line by line, in order.
+            const auto blocksIn = [](const std::vector<Unit>& units, qsizetype from, qsizetype to) {
+                return std::count_if(units.begin() + from, units.begin() + to,
+                                     [](const Unit& u) { return u.block; });
+            };
+            if (xEnd - x == yEnd - y && blocksIn(a, x, xEnd) == xEnd - x &&
+                blocksIn(b, y, yEnd) == yEnd - y) {
+                for (; x < xEnd; ++x, ++y)
+                    lines(a[size_t(x)], b[size_t(y)]);
+                return;
+            }
+            removeAndInsert(a, x, xEnd, b, y, yEnd);
+        };
+        for (const Match& match : matches) {
+            between(a0 + match.first, b0 + match.second);
+            x = a0 + match.first;
+            y = b0 + match.second;
+            lines(a[size_t(x)], b[size_t(y)]);
+            ++x;
+            ++y;
+        }
+        between(a1, b1);
+    }
+
+    // One block of the source and its changed form in the memo, line by line.
+    void lines(const Unit& a, const Unit& b) {
+        const auto matches =
+            commonSubsequence(a.end - a.begin, b.end - b.begin, [&](qsizetype x, qsizetype y) {
+                return m_source.lines.at(a.begin + x) == m_memo.at(b.begin + y);
+            });
+        qsizetype x = a.begin;
+        qsizetype y = b.begin;
+        bool sourceSeen = false;
+        const auto segment = [&](qsizetype xEnd, qsizetype yEnd, qsizetype next) {
+            for (; x < xEnd; ++x) {
+                m_ops.push_back(Op{OpType::Remove, x});
+                sourceSeen = true;
+            }
+            // Lines that begin the block stand right in front of its first
+            // kept line, not after whatever stands before the block.
+            for (; y < yEnd; ++y)
+                m_ops.push_back(Op{OpType::Insert, -1, y, sourceSeen ? -1 : next});
+        };
+        for (const Match& match : matches) {
+            segment(a.begin + match.first, b.begin + match.second, a.begin + match.first);
+            m_ops.push_back(Op{OpType::Keep, x, y});
+            sourceSeen = true;
+            ++x;
+            ++y;
+        }
+        segment(a.end, b.end, -1);
+    }
+
+    const MemoSource& m_source;
+    const QStringList& m_memo;
+    std::vector<Op> m_ops;
+};
+
+// Where each memo line of one stored memo goes: an insertion and the line in
+// it, or the source line it keeps.
+struct Placed {
+    std::vector<int> insertion;   // per memo line; -1 for a kept line
+    std::vector<qsizetype> offset; // per memo line: its line within the insertion
+    std::vector<qsizetype> kept;  // per memo line: the document line it keeps, or -1
+};
+
+// Adds the edit `ops` make to `edit`.
+Placed addEdit(LineEdit& edit, const ConfigLines& doc, Kind kind, const MemoSource& source,
+               const QStringList& memo, const std::vector<Op>& ops) {
+    Placed placed;
+    placed.insertion.assign(size_t(memo.size()), -1);
+    placed.offset.assign(size_t(memo.size()), 0);
+    placed.kept.assign(size_t(memo.size()), -1);
+
+    // Consecutive inserted lines with one anchor go in as one insertion.
+    enum Anchor { After, Before, Area };
+    Anchor runAnchor = After;
+    qsizetype runLine = -2;
+    QStringList run;
+    std::vector<qsizetype> runMemo;
+    const auto flush = [&] {
+        if (run.isEmpty())
+            return;
+        int number = -1;
+        qsizetype lead = 0;
+        if (runAnchor == After) {
+            number = edit.insertAfter(runLine, run);
+        } else if (runAnchor == Before) {
+            number = edit.insertBefore(runLine, run);
+        } else {
+            const qsizetype point = areaInsertionPoint(doc, kind);
+            if (point >= 0) {
+                number = edit.insertBefore(point, run);
+            } else {
+                // Without its area a memo goes at the end, after an empty line.
+                if (needsEmptyLineAtEnd(doc)) {
+                    run.prepend(QString());
+                    lead = 1;
+                }
+                number = edit.insertBefore(doc.count(), run);
+            }
+        }
+        for (qsizetype i = 0; i < qsizetype(runMemo.size()); ++i) {
+            placed.insertion[size_t(runMemo[size_t(i)])] = number;
+            placed.offset[size_t(runMemo[size_t(i)])] = lead + i;
+        }
+        run.clear();
+        runMemo.clear();
+    };
+
+    qsizetype last = -1; // document line of the nearest source line so far
+    for (const Op& op : ops) {
+        if (op.type != OpType::Insert) {
+            const qsizetype line = source.origins[size_t(op.source)];
+            if (line >= 0) {
+                last = line;
+                if (op.type == OpType::Remove)
+                    edit.remove(line);
+            }
+            if (op.type == OpType::Keep)
+                placed.kept[size_t(op.memo)] = line;
+            continue;
+        }
+        Anchor anchor = Area;
+        qsizetype at = -1;
+        const qsizetype inFront = op.inFront >= 0 ? source.origins[size_t(op.inFront)] : -1;
+        if (inFront >= 0) {
+            anchor = Before;
+            at = inFront;
+        } else if (last >= 0) {
+            anchor = After;
+            at = last;
+        }
+        if (anchor != runAnchor || at != runLine)
+            flush();
+        runAnchor = anchor;
+        runLine = at;
+        run.append(memo.at(op.memo));
+        runMemo.push_back(op.memo);
+    }
+    flush();
+    return placed;
+}
+
+// The memo lines' lines in the stored document.
+std::vector<qsizetype> storedLines(const Placed& placed, const ConfigLines::Applied& applied) {
+    std::vector<qsizetype> lines(placed.insertion.size(), -1);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (placed.insertion[i] >= 0)
+            lines[i] = applied.inserted[size_t(placed.insertion[i])] + placed.offset[i];
+        else if (placed.kept[i] >= 0)
+            lines[i] = applied.newIndex[size_t(placed.kept[i])];
+    }
+    return lines;
+}
+
+// Whether loading `doc` gives exactly the blocks of `memo`, whose lines stand
+// on `at`: each block on consecutive lines, found as that block, and no line
+// of the memo inside any other block.
+bool loadsBack(const QStringList& doc, const QStringList& memo, const std::vector<qsizetype>& at) {
+    std::vector<Block> found;
+    try {
+        found = findBlocks(doc);
+    } catch (...) {
+        return false;
+    }
+    std::vector<qsizetype> blockOf(size_t(doc.size()), -1);
+    for (size_t b = 0; b < found.size(); ++b) {
+        for (qsizetype l = found[b].first; l <= found[b].close; ++l)
+            blockOf[size_t(l)] = qsizetype(b);
+    }
+    std::vector<bool> expected(found.size(), false);
+    for (const Unit& unit : unitsOf(memo)) {
+        if (!unit.block)
+            continue;
+        const qsizetype first = at[size_t(unit.begin)];
+        const qsizetype close = at[size_t(unit.end - 1)];
+        if (first < 0)
+            return false;
+        for (qsizetype l = unit.begin; l < unit.end; ++l) {
+            if (at[size_t(l)] != first + (l - unit.begin))
+                return false;
+        }
+        const qsizetype b = blockOf[size_t(close)];
+        if (b < 0 || found[size_t(b)].first != first || found[size_t(b)].close != close)
+            return false;
+        expected[size_t(b)] = true;
+    }
+    for (const qsizetype line : at) {
+        const qsizetype b = line >= 0 ? blockOf[size_t(line)] : -1;
+        if (b >= 0 && !expected[size_t(b)])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void storeMemoChanges(ConfigLines& doc, std::array<MemoSource, kKindCount>& sources,
+                      const BlockMemos& memos) {
+    std::array<QStringList, kKindCount> memoLinesOf;
+    std::array<bool, kKindCount> stored{};
+    for (const KindInfo& kind : kKinds) {
+        const size_t k = size_t(kind.kind);
+        if (!memos[k])
+            continue;
+        memoLinesOf[k] = memoLines(*memos[k]);
+        if (memoLinesOf[k] == sources[k].lines)
+            continue;
+        checkMemoBlocks(kind.kind, memoLinesOf[k]);
+        stored[k] = true;
+    }
+    if (std::none_of(stored.begin(), stored.end(), [](bool s) { return s; }))
+        return;
+
+    std::array<int, kKindCount> tier{};
+    for (;;) {
+        LineEdit edit(doc.count());
+        std::array<Placed, kKindCount> placed;
+        for (const KindInfo& kind : kKinds) {
+            const size_t k = size_t(kind.kind);
+            if (!stored[k])
+                continue;
+            Comparison comparison(sources[k], memoLinesOf[k]);
+            placed[k] = addEdit(edit, doc, kind.kind, sources[k], memoLinesOf[k],
+                                comparison.ops(Tier(tier[k])));
+        }
+        ConfigLines result = doc;
+        const ConfigLines::Applied applied = result.apply(edit);
+        std::array<std::vector<qsizetype>, kKindCount> at;
+        bool again = false;
+        for (size_t k = 0; k < size_t(kKindCount); ++k) {
+            if (!stored[k])
+                continue;
+            at[k] = storedLines(placed[k], applied);
+            if (tier[k] + 1 < kTiers && !loadsBack(result.lines(), memoLinesOf[k], at[k])) {
+                ++tier[k];
+                again = true;
+            }
+        }
+        if (again)
+            continue;
+        for (size_t k = 0; k < size_t(kKindCount); ++k) {
+            if (stored[k]) {
+                sources[k].lines = memoLinesOf[k];
+                sources[k].origins = std::move(at[k]);
+            } else {
+                sources[k].moveTo(applied.newIndex);
+            }
+        }
+        doc = std::move(result);
+        return;
+    }
+}
