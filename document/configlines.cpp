@@ -123,8 +123,8 @@ int LineEdit::insertBefore(qsizetype line, QStringList lines) {
 }
 
 bool LineEdit::isEmpty() const {
-    return m_insertions.empty() && std::none_of(m_removed.begin(), m_removed.end(),
-                                                [](bool removed) { return removed; });
+    return m_insertions.empty() &&
+           std::none_of(m_removed.begin(), m_removed.end(), [](bool removed) { return removed; });
 }
 
 ConfigLines::Applied ConfigLines::apply(const LineEdit& edit) {

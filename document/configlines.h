@@ -87,8 +87,8 @@ public:
     QByteArray encode() const;
 
     friend bool operator==(const ConfigLines& a, const ConfigLines& b) {
-        return a.m_bom == b.m_bom && a.m_lineBreak == b.m_lineBreak &&
-               a.m_lines == b.m_lines && a.m_breaks == b.m_breaks;
+        return a.m_bom == b.m_bom && a.m_lineBreak == b.m_lineBreak && a.m_lines == b.m_lines &&
+               a.m_breaks == b.m_breaks;
     }
 
 private:

@@ -197,7 +197,8 @@ QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp, qint64 m
     if (bytes.size() > maxBytes)
         throw LumsetError::cannotOpen(shown, tooLarge(bytes.size(), maxBytes));
     if (stamp)
-        *stamp = {FileStamp::Read, bytes.size(), info.lastModified().toMSecsSinceEpoch() * 1000000, digestOf(bytes)};
+        *stamp = {FileStamp::Read, bytes.size(), info.lastModified().toMSecsSinceEpoch() * 1000000,
+                  digestOf(bytes)};
     return bytes;
 }
 

@@ -113,9 +113,9 @@ enum class OpType { Keep, Remove, Insert };
 
 struct Op {
     OpType type;
-    qsizetype source = -1;    // line of the source (Keep, Remove)
-    qsizetype memo = -1;      // line of the memo (Keep, Insert)
-    qsizetype inFront = -1;   // Insert: the source line it must stand right in front of
+    qsizetype source = -1;  // line of the source (Keep, Remove)
+    qsizetype memo = -1;    // line of the memo (Keep, Insert)
+    qsizetype inFront = -1; // Insert: the source line it must stand right in front of
 };
 
 // How finely a memo is compared: line by line inside changed blocks, block
@@ -124,7 +124,8 @@ enum Tier { Lines, Units, Whole, kTiers };
 
 class Comparison {
 public:
-    Comparison(const MemoSource& source, const QStringList& memo) : m_source(source), m_memo(memo) {}
+    Comparison(const MemoSource& source, const QStringList& memo)
+        : m_source(source), m_memo(memo) {}
 
     std::vector<Op> ops(Tier tier) {
         m_ops.clear();
@@ -134,11 +135,10 @@ public:
             gap(a, 0, qsizetype(a.size()), b, 0, qsizetype(b.size()), false);
             return m_ops;
         }
-        const auto matches = commonSubsequence(qsizetype(a.size()), qsizetype(b.size()),
-                                               [&](qsizetype x, qsizetype y) {
-                                                   return sameLines(m_source.lines, a[size_t(x)],
-                                                                    m_memo, b[size_t(y)]);
-                                               });
+        const auto matches = commonSubsequence(
+            qsizetype(a.size()), qsizetype(b.size()), [&](qsizetype x, qsizetype y) {
+                return sameLines(m_source.lines, a[size_t(x)], m_memo, b[size_t(y)]);
+            });
         qsizetype x = 0;
         qsizetype y = 0;
         for (const Match& match : matches) {
@@ -257,9 +257,9 @@ private:
 // Where each memo line of one stored memo goes: an insertion and the line in
 // it, or the source line it keeps.
 struct Placed {
-    std::vector<int> insertion;   // per memo line; -1 for a kept line
+    std::vector<int> insertion;    // per memo line; -1 for a kept line
     std::vector<qsizetype> offset; // per memo line: its line within the insertion
-    std::vector<qsizetype> kept;  // per memo line: the document line it keeps, or -1
+    std::vector<qsizetype> kept;   // per memo line: the document line it keeps, or -1
 };
 
 // Adds the edit `ops` make to `edit`.

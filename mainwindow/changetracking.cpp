@@ -54,8 +54,8 @@ void TForm1::memoEdited(size_t kind) {
     // A memo whose length differs from what it showed has changed; only one
     // of the same length is read and compared (an edit and its undo).
     const QTextDocument* text = m_memos[kind]->document();
-    m_memoChanged[kind] = text->characterCount() != m_memoLength[kind] ||
-                          memoText(m_memos[kind]) != m_memoLeft[kind];
+    m_memoChanged[kind] =
+        text->characterCount() != m_memoLength[kind] || memoText(m_memos[kind]) != m_memoLeft[kind];
     updateMarker();
 }
 
@@ -145,8 +145,7 @@ void TForm1::checkFileOnDisk() {
     if (!m_watcher->files().contains(file) && QFileInfo::exists(file))
         m_watcher->addPath(file);
     const fileio::FileStamp now = fileio::currentStamp(m_known.path);
-    if (now == m_known.stamp || now.state == fileio::FileStamp::Missing ||
-        now == m_dismissedStamp)
+    if (now == m_known.stamp || now.state == fileio::FileStamp::Missing || now == m_dismissedStamp)
         return;
     showChangedOnDiskBar();
 }
@@ -196,7 +195,7 @@ void TForm1::placeChangedOnDiskBar() {
         return;
     const int barWidth = width() - 8;
     const int barHeight = bar->heightForWidth(barWidth) > 0 ? bar->heightForWidth(barWidth)
-                                                           : bar->sizeHint().height();
+                                                            : bar->sizeHint().height();
     bar->setGeometry(4, height() - barHeight - 4, barWidth, barHeight);
 }
 

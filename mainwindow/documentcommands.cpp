@@ -67,9 +67,9 @@ ConfigDocument::Edits TForm1::windowEdits(bool onlyChanged) const {
         // is stored once the player wrote in it, so a save from a fresh
         // window leaves the file's blocks where they are; when only the
         // changed settings go, so do only the changed memos.
-        edits.storeMemo[k] = onlyChanged ? m_memoChanged[k]
-                                         : m_document.memo(blocks::Kind(k)).inDocument ||
-                                               !edits.memos[k].isEmpty();
+        edits.storeMemo[k] =
+            onlyChanged ? m_memoChanged[k]
+                        : m_document.memo(blocks::Kind(k)).inDocument || !edits.memos[k].isEmpty();
     }
     return edits;
 }
@@ -92,8 +92,8 @@ bool TForm1::writeAndKeep(ConfigDocument document, const ConfigDocument::Edits& 
 bool TForm1::saveWindowDocument(const QString& path) {
     if (!mayOverwrite(path))
         return false;
-    return writeAndKeep(m_document, windowEdits(false), ConfigDocument::MemoStore::AsChanges,
-                        path, fileio::currentStamp(path));
+    return writeAndKeep(m_document, windowEdits(false), ConfigDocument::MemoStore::AsChanges, path,
+                        fileio::currentStamp(path));
 }
 
 void TForm1::showDocument(ConfigDocument&& document, const fileio::FileStamp& stamp,
@@ -111,8 +111,7 @@ void TForm1::showDocument(ConfigDocument&& document, const fileio::FileStamp& st
             before[k] = memoText(m_memos[k]);
         for (; filled < blocks::kKindCount; ++filled) {
             loadsteps::reach(steps[filled]);
-            setMemoText(m_memos[size_t(filled)],
-                        document.memo(blocks::Kind(filled)).text());
+            setMemoText(m_memos[size_t(filled)], document.memo(blocks::Kind(filled)).text());
         }
         ConfigToForm(document.settings());
     } catch (...) {
@@ -169,8 +168,8 @@ bool TForm1::maySetChangesAside() {
         return true;
     const QString name = m_documentFileName.isEmpty()
                              ? QString()
-                             : QStringLiteral(" в файле «%1»").arg(elideForMessage(
-                                   QFileInfo(m_documentFileName).fileName()));
+                             : QStringLiteral(" в файле «%1»")
+                                   .arg(elideForMessage(QFileInfo(m_documentFileName).fileName()));
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kAppTitle),
                     QStringLiteral("Сохранить изменения%1?").arg(name),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);

@@ -7,8 +7,8 @@
 
 #include <QFileDialog>
 #include <QMainWindow>
-#include <array>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -3,8 +3,8 @@
 
 #include "document/configlines.h"
 #include "document/configvalues.h"
-#include "support/core/corehelpers.h"
 #include "document/fileio.h"
+#include "support/core/corehelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,10 +176,10 @@ void TestConfigLines::editedLinesTakeTheDocumentBreak_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QByteArray>("saved");
 
-    QTest::newRow("changed value") << QByteArray("a 1\nb 2\r\nc 3\r\n") << "set b 9"
-                                   << QByteArray("a 1\nb 9\nc 3\r\n");
-    QTest::newRow("inserted line") << QByteArray("a\r\nb\nc\n") << "insert 1 x"
-                                   << QByteArray("a\r\nx\r\nb\nc\n");
+    QTest::newRow("changed value")
+        << QByteArray("a 1\nb 2\r\nc 3\r\n") << "set b 9" << QByteArray("a 1\nb 9\nc 3\r\n");
+    QTest::newRow("inserted line")
+        << QByteArray("a\r\nb\nc\n") << "insert 1 x" << QByteArray("a\r\nx\r\nb\nc\n");
     QTest::newRow("line after one without a break")
         << QByteArray("a\nb") << "insert 2 c" << QByteArray("a\nb\nc\n");
     QTest::newRow("removed last line") << QByteArray("a\nb") << "remove 1" << QByteArray("a\n");
@@ -368,7 +368,8 @@ void TestConfigLines::invalidUtf8() {
     ConfigLines doc = ConfigLines::decode("\xEF\xBB\xBFkept\nlines", "kept.txt");
     const ConfigLines before = doc;
 
-    const QString message = errorOf([&] { doc = ConfigLines::decode(fileio::readFileBytes(name), name); });
+    const QString message =
+        errorOf([&] { doc = ConfigLines::decode(fileio::readFileBytes(name), name); });
     const QString head =
         QStringLiteral("Cannot open file \"%1\". ").arg(QDir::toNativeSeparators(name));
     QVERIFY2(message.startsWith(head), qPrintable(message));
@@ -393,7 +394,8 @@ void TestConfigLines::missingFileKeepsDocument() {
     QVERIFY(writeBytes(path("plain.txt"), "x\r\n"));
 
     ConfigLines doc(QStringList{"kept"});
-    const QString message = errorOf([&] { doc = ConfigLines::decode(fileio::readFileBytes(path(name)), path(name)); });
+    const QString message =
+        errorOf([&] { doc = ConfigLines::decode(fileio::readFileBytes(path(name)), path(name)); });
     const QString head =
         QStringLiteral("Cannot open file \"%1\". ").arg(QDir::toNativeSeparators(path(name)));
     QVERIFY2(message.startsWith(head), qPrintable(message));
@@ -427,7 +429,8 @@ void TestConfigLines::saveFailureKeepsOldFile() {
     QVERIFY(writeBytes(dir.filePath("plain.txt"), old));
 
     const ConfigLines doc(QStringList{"new"});
-    const QString message = errorOf([&] { fileio::writeFileAtomically(dir.filePath(target), doc.encode()); });
+    const QString message =
+        errorOf([&] { fileio::writeFileAtomically(dir.filePath(target), doc.encode()); });
     const QString head = QStringLiteral("Cannot create file \"%1\". ")
                              .arg(QDir::toNativeSeparators(dir.filePath(target)));
     QVERIFY2(message.startsWith(head), qPrintable(message));

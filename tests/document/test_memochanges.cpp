@@ -3,8 +3,8 @@
 // those lines, every other line keeps its place and bytes, and a new load
 // shows the memo as typed.
 
-#include "support/core/corehelpers.h"
 #include "document/configdocument.h"
+#include "support/core/corehelpers.h"
 
 #include <QtTest>
 
@@ -27,8 +27,7 @@ QString memo(const QStringList& lines) {
     return text;
 }
 
-const QStringList kBash{"##### Bash #####", "attackSkillSlot Bash {", "\tlvl 10", "\tsp > 10",
-                        "}"};
+const QStringList kBash{"##### Bash #####", "attackSkillSlot Bash {", "\tlvl 10", "\tsp > 10", "}"};
 const QStringList kHeal{"useSelf_skill Heal {", "\tlvl 10", "\thp < 50%", "}"};
 const QStringList kBless{"##### Blessing #####", "partySkill Blessing {", "\tlvl 10", "}"};
 
@@ -79,14 +78,15 @@ void TestMemoChanges::memoEdits_data() {
         << file << skill << (skillMemo() + kBless + QStringList{""})
         << replaced(file, 17, 0, QStringList{""} + kBless) << true;
     QTest::newRow("block added between two blocks")
-        << file << skill << (kBash + QStringList{""} + kBless + QStringList{""} + kHeal + QStringList{""})
+        << file << skill
+        << (kBash + QStringList{""} + kBless + QStringList{""} + kHeal + QStringList{""})
         << replaced(file, 9, 0, QStringList{""} + kBless) << true;
-    QTest::newRow("block removed") << file << skill << (kHeal + QStringList{""})
-                                   << replaced(file, 4, 5, {}) << true;
+    QTest::newRow("block removed")
+        << file << skill << (kHeal + QStringList{""}) << replaced(file, 4, 5, {}) << true;
     QTest::newRow("last block removed")
         << file << skill << (kBash + QStringList{""}) << replaced(file, 13, 4, {}) << true;
-    QTest::newRow("every block removed") << file << skill << QStringList{}
-                                         << replaced(replaced(file, 13, 4, {}), 4, 5, {}) << true;
+    QTest::newRow("every block removed")
+        << file << skill << QStringList{} << replaced(replaced(file, 13, 4, {}), 4, 5, {}) << true;
     QTest::newRow("one line changed inside a block")
         << file << skill << replaced(skillMemo(), 8, 1, {"\thp < 30%"})
         << replaced(file, 15, 1, {"\thp < 30%"}) << true;
@@ -109,9 +109,16 @@ void TestMemoChanges::memoEdits_data() {
 
     // Of two blocks with equal bodies, removing the first keeps the second
     // whole under its own opener.
-    const QStringList twins{"######## Block options ########", "", "",
-                            "attackSkillSlot A {", "\tlvl 5", "}", "",
-                            "attackSkillSlot B {", "\tlvl 5", "}",
+    const QStringList twins{"######## Block options ########",
+                            "",
+                            "",
+                            "attackSkillSlot A {",
+                            "\tlvl 5",
+                            "}",
+                            "",
+                            "attackSkillSlot B {",
+                            "\tlvl 5",
+                            "}",
                             "autoSwitch_default_rightHand x"};
     QTest::newRow("first of two equal bodies removed")
         << twins << skill << QStringList{"attackSkillSlot B {", "\tlvl 5", "}", ""}
@@ -124,7 +131,9 @@ void TestMemoChanges::memoEdits_data() {
         << (bare + QStringList{"", "attackSkillSlot A {", "}", ""}) << true;
 
     const QStringList trade{"######## Autostorage/autosell ########",
-                            "buyAuto Red Potion {", "\tnpc prontera 73 134", "}",
+                            "buyAuto Red Potion {",
+                            "\tnpc prontera 73 134",
+                            "}",
                             "",
                             "sellAuto 1",
                             "relogAfterStorage 1",
@@ -132,9 +141,8 @@ void TestMemoChanges::memoEdits_data() {
     QTest::newRow("buy block added")
         << trade << int(Kind::Buy)
         << QStringList{"buyAuto Red Potion {", "\tnpc prontera 73 134", "}", "",
-                       "buyAuto Fly Wing {", "\tnpc prontera 73 134", "}", ""}
-        << replaced(trade, 4, 0, {"", "buyAuto Fly Wing {", "\tnpc prontera 73 134", "}"})
-        << true;
+                       "buyAuto Fly Wing {",   "\tnpc prontera 73 134", "}", ""}
+        << replaced(trade, 4, 0, {"", "buyAuto Fly Wing {", "\tnpc prontera 73 134", "}"}) << true;
     QTest::newRow("get request into an empty storage area")
         << trade << int(Kind::Get) << QStringList{"getAuto Apple {", "\tminAmount 2", "}", ""}
         << replaced(trade, 7, 0, {"getAuto Apple {", "\tminAmount 2", "}", ""}) << true;

@@ -184,9 +184,9 @@ void TestCommandFailures::failedLoadStepChangesNothing_data() {
     QTest::addColumn<QString>("kind");
 
     for (const char* command : {"N2", "N1230"}) {
-        for (const char* step : {"read", "settings", "skill blocks", "trade blocks",
-                                 "skills memo", "buy memo", "store memo", "control master",
-                                 "control lockMap", "control storageAuto_npc_type"}) {
+        for (const char* step :
+             {"read", "settings", "skill blocks", "trade blocks", "skills memo", "buy memo",
+              "store memo", "control master", "control lockMap", "control storageAuto_npc_type"}) {
             for (const char* kind : {"bad_alloc", "runtime_error"}) {
                 QTest::addRow("%s, %s, %s", command, step, kind)
                     << QString::fromLatin1(command) << QString::fromLatin1(step)

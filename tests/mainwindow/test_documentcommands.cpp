@@ -470,15 +470,17 @@ void TestDocumentCommands::typedMemoIntoArea_data() {
     QTest::addColumn<QString>("typed"); // "|" is Return, "^" is Shift+Return
     QTest::addColumn<QStringList>("area");
 
-    QTest::newRow("emptied") << QString() << QStringList{"", "", ""};
-    QTest::newRow("no final break") << "getAuto Z {|}" << QStringList{"", "", "getAuto Z {", "}"};
+    // Only the memo's changes are written: the old request goes, the typed
+    // lines take its place.
+    QTest::newRow("emptied") << QString() << QStringList{};
+    QTest::newRow("no final break") << "getAuto Z {|}" << QStringList{"getAuto Z {", "}"};
     QTest::newRow("lines that open no block")
-        << "getAuto Z|buyAuto {x" << QStringList{"", "", "getAuto Z", "buyAuto {x"};
-    QTest::newRow("lines") << "getAuto Z {|}|" << QStringList{"", "", "getAuto Z {", "}", ""};
+        << "getAuto Z|buyAuto {x" << QStringList{"getAuto Z", "buyAuto {x"};
+    QTest::newRow("lines") << "getAuto Z {|}|" << QStringList{"getAuto Z {", "}"};
     // On screen a soft break starts a new line like any other.
-    QTest::newRow("soft break") << "getAuto Z {^}" << QStringList{"", "", "getAuto Z {", "}"};
-    QTest::newRow("no-break space and emoji") << QStringLiteral("getAuto Red\u00A0Potion 😀")
-                                              << QStringList{"", "", "getAuto Red\u00A0Potion 😀"};
+    QTest::newRow("soft break") << "getAuto Z {^}" << QStringList{"getAuto Z {", "}"};
+    QTest::newRow("no-break space and emoji")
+        << QStringLiteral("getAuto Red\u00A0Potion 😀") << QStringList{"getAuto Red\u00A0Potion 😀"};
 }
 
 void TestDocumentCommands::typedMemoIntoArea() {

@@ -240,7 +240,8 @@ void TestRealConfigs::comesBackWhole() {
         QVERIFY(bot.write("control/config.txt", first));
     QVERIFY(applyEdits(s.window, edits));
     saveConfig->trigger();
-    QCOMPARE(s.answers.boxes.size(), 0);
+    // A file written anew since the window saved it is asked about first.
+    QCOMPARE(s.answers.boxes.size(), load ? 0 : 1);
     QCOMPARE(changedLines(after, linesOf(bot.read("control/config.txt"))), changed);
 }
 

@@ -148,45 +148,11 @@ QStringList blockLines(const QStringList& lines, const Block& block) {
     return lines.mid(block.first, block.close - block.first + 1);
 }
 
-// Where a kind's area starts (its anchor) in the lines, or -1.
-qsizetype anchorOf(Kind kind, const QStringList& lines) {
-    if (kind == Skill)
-        return lines.indexOf(QStringLiteral("######## Block options ########"));
-    if (kind == Buy)
-        return lines.indexOf(QStringLiteral("######## Autostorage/autosell ########"));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).startsWith(QLatin1String("relogAfterStorage")))
-            return i;
-    }
-    return -1;
-}
-
-// The end line of the area behind `anchor`, or the line count when there is
-// none.
-qsizetype areaEnd(Kind kind, const QStringList& lines, qsizetype anchor) {
-    const QLatin1String end(kind == Skill ? "autoSwitch_default_rightHand"
-                            : kind == Buy ? "sellAuto"
-                                          : "########");
-    for (qsizetype i = anchor + 1; i < lines.size(); ++i) {
-        if (lines.at(i).startsWith(end))
-            return i;
-    }
-    return lines.size();
-}
-
-QStringList sortedNonEmpty(QStringList lines) {
-    lines.removeAll(QString());
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
-
 // The non-empty lines that must keep their order: all but those of blocks
-// whose kind has an area in the file (those move into it).
+// (those of a profile go where the memos go).
 QStringList unmovedLines(const QStringList& lines) {
     std::vector<bool> moves(size_t(lines.size()), false);
     for (const Block& block : findBlocks(lines)) {
-        if (anchorOf(block.kind, lines) < 0)
-            continue;
         for (qsizetype i = block.first; i <= block.close; ++i)
             moves[size_t(i)] = true;
     }
@@ -205,63 +171,6 @@ QList<QStringList> blocksOfKind(const QStringList& lines, Kind kind) {
             out << blockLines(lines, block);
     }
     return out;
-}
-
-// The first line where two lists differ, for a readable failure.
-QString firstDifference(const QStringList& want, const QStringList& got) {
-    for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i) {
-        const QString w = i < want.size() ? want.at(i) : QStringLiteral("<none>");
-        const QString g = i < got.size() ? got.at(i) : QStringLiteral("<none>");
-        if (w != g)
-            return QStringLiteral("#%1: expected \"%2\", got \"%3\"")
-                .arg(i)
-                .arg(shown(w), shown(g));
-    }
-    return QString();
-}
-
-// What an untouched load and save must keep; an empty text when it did.
-QString roundTripFault(const QByteArray& beforeBytes, const QByteArray& afterBytes) {
-    const FileForm before = parse(beforeBytes);
-    const FileForm after = parse(afterBytes);
-    if (after.bom != before.bom)
-        return QStringLiteral("byte-order mark %1").arg(after.bom ? "added" : "lost");
-    const QString lineBreak = expectedBreak(before);
-    for (qsizetype i = 0; i < after.breaks.size(); ++i) {
-        if (after.breaks.at(i) != lineBreak)
-            return QStringLiteral("line %1 ends in \"%2\" instead of \"%3\"")
-                .arg(i + 1)
-                .arg(shown(after.breaks.at(i)), shown(lineBreak));
-    }
-    QString diff = firstDifference(sortedNonEmpty(before.lines), sortedNonEmpty(after.lines));
-    if (!diff.isEmpty())
-        return QStringLiteral("non-empty lines lost, added or changed (sorted) ") + diff;
-    diff = firstDifference(unmovedLines(before.lines), unmovedLines(after.lines));
-    if (!diff.isEmpty())
-        return QStringLiteral("lines outside the moved blocks differ ") + diff;
-    for (int k = 0; k < KindCount; ++k) {
-        const Kind kind = Kind(k);
-        const QList<QStringList> want = blocksOfKind(before.lines, kind);
-        const QList<QStringList> got = blocksOfKind(after.lines, kind);
-        if (want != got)
-            return QStringLiteral("%1 blocks: %2 before, %3 after, or in another order or shape")
-                .arg(QLatin1String(kKindNames[k]))
-                .arg(want.size())
-                .arg(got.size());
-        const qsizetype anchor = anchorOf(kind, after.lines);
-        if (anchor < 0)
-            continue;
-        const qsizetype end = areaEnd(kind, after.lines, anchor);
-        for (const Block& block : findBlocks(after.lines)) {
-            if (block.kind == kind && (block.first <= anchor || block.close >= end))
-                return QStringLiteral("%1 block at line %2 is outside its area (%3..%4)")
-                    .arg(QLatin1String(kKindNames[k]))
-                    .arg(block.first + 1)
-                    .arg(anchor + 1)
-                    .arg(end + 1);
-        }
-    }
-    return QString();
 }
 
 // ------------------------------------------------------------ the window
@@ -460,13 +369,10 @@ void TestRealWorld::untouchedRoundTrip() {
     QVERIFY(activate(s));
 
     // "Сохранить в Config.txt" on a fresh window sets nothing and moves no
-    // block: the file only takes its first line break throughout.
+    // block: the file stays byte for byte.
     QVERIFY(press(s, "N1231", kSaveConfig));
     QVERIFY2(s.answers.boxes.isEmpty(), qPrintable(boxesSeen(s)));
-    QByteArray canonical = form.bom ? kBom : QByteArray();
-    for (const QString& line : form.lines)
-        canonical += (line + expectedBreak(form)).toUtf8();
-    QCOMPARE(bot.read(QStringLiteral("control/config.txt")), canonical);
+    QCOMPARE(bot.read(QStringLiteral("control/config.txt")), original);
     QVERIFY(bot.write(QStringLiteral("control/config.txt"), original));
 
     // "Загрузить из Config.txt": the file loads, its blocks fill the memos.
@@ -481,14 +387,9 @@ void TestRealWorld::untouchedRoundTrip() {
     // "Сохранить в Config.txt" without edits.
     QVERIFY(press(s, "N1231", kSaveConfig));
     QVERIFY2(s.answers.boxes.isEmpty(), qPrintable(boxesSeen(s)));
+    // The window's own document, untouched: byte for byte.
     const QByteArray saved = bot.read(QStringLiteral("control/config.txt"));
-    const QString fault = roundTripFault(original, saved);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    // A file the editor wrote itself (its blocks at the start of their
-    // areas, after two empty lines, each memo followed by one more) is
-    // written back byte for byte.
-    if (name.startsWith(QLatin1String("editor-written")))
-        QCOMPARE(saved, original);
+    QCOMPARE(saved, original);
 
     // A second load and save changes nothing.
     QVERIFY(press(s, "N1230", kLoadConfig));
@@ -708,9 +609,9 @@ void TestRealWorld::profileIntoConfig() {
     QCOMPARE(unmovedLines(after.lines), unmovedLines(expected));
     for (int k = 0; k < KindCount; ++k) {
         const Kind kind = Kind(k);
-        const bool hasArea = anchorOf(kind, before.lines) >= 0;
-        QCOMPARE(blocksOfKind(after.lines, kind),
-                 blocksOfKind(hasArea ? from.lines : before.lines, kind));
+        // Without its area a kind's memo still goes in (where its first
+        // block stood, or at the end), so the profile's blocks are there.
+        QCOMPARE(blocksOfKind(after.lines, kind), blocksOfKind(from.lines, kind));
     }
 }
 

@@ -215,8 +215,9 @@ void TestRobustChanged::saveToConfigKeepsTheBotsChanges() {
     Questions questions(session);
     session.get<QAction>("N1230")->trigger();
     QVERIFY(applyEdits(session.window, {QStringLiteral("EMap=payon")}));
-    const QByteArray theirs = crlf({QStringLiteral("lockMap geffen"), QStringLiteral("attackAuto 1"),
-                                    QStringLiteral("# added by the bot")});
+    const QByteArray theirs =
+        crlf({QStringLiteral("lockMap geffen"), QStringLiteral("attackAuto 1"),
+              QStringLiteral("# added by the bot")});
     QVERIFY(writeBytes(bot.configPath(), theirs));
     if (overwrite)
         questions.answers.enqueue(QMessageBox::Yes);
