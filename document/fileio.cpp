@@ -2,13 +2,20 @@
 
 #include "document/lumseterror.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
-#include <QSaveFile>
 #include <QtEndian>
 
 #ifdef Q_OS_UNIX
+#include "document/fileio_posix.h"
+#else
+#include <QSaveFile>
+#endif
+
+#ifdef Q_OS_UNIX
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,19 +23,6 @@
 #endif
 
 namespace {
-
-// A symbolic link is saved through: the file it points to gets the new text
-// and the link stays a link.
-QString resolveSymLinks(const QString& path) {
-    QString current = QFileInfo(path).absoluteFilePath();
-    for (int hop = 0; hop < 40; ++hop) {
-        const QFileInfo info(current);
-        if (!info.isSymLink())
-            return current;
-        current = info.symLinkTarget();
-    }
-    return current;
-}
 
 QByteArray digestOf(const QByteArray& bytes) {
     // Size and time already differ for nearly every rewrite; the digest only
@@ -44,6 +38,16 @@ QString tooLarge(qint64 size, qint64 limit) {
         .arg(double(size) / (1024.0 * 1024.0), 0, 'f', 1)
         .arg(size)
         .arg(double(limit) / (1024.0 * 1024.0), 0, 'f', 0);
+}
+
+// A file the editor could not read back is never written: the player would
+// lose the document at the next load.
+QString tooLargeToWrite(qint64 size) {
+    return QStringLiteral("Сохранённый файл занял бы %1 байт, а редактор читает файлы не больше "
+                          "%2 байт (%3 МБ); ничего не записано")
+        .arg(size)
+        .arg(fileio::kMaxFileBytes)
+        .arg(fileio::kMaxFileBytes / (1024 * 1024));
 }
 
 #ifdef Q_OS_UNIX
@@ -75,20 +79,7 @@ QString notRegularReason(mode_t mode) {
     return QStringLiteral("Not a regular file: it is %1").arg(kindOf(mode));
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
+using fileio::posix::Descriptor;
 
 // Reads at most `limit` + 1 bytes, so a file that grew past the limit while
 // it was read is still caught.
@@ -118,21 +109,28 @@ QByteArray readAll(int fd, qint64 expected, qint64 limit, const QString& shown) 
 }
 
 // The replacement gets the old file's owner and group (when the system lets
-// this process give them) and then its mode: a change of owner clears the
-// set-id bits, so the mode comes last.
-void keepOwnership(int fd, const struct stat& old) {
+// this process give them), its extended attributes with its POSIX ACL, and
+// then its mode exactly: a change of owner clears the set-id bits, and
+// setting the ACL sets the group bits from its mask, so the mode comes last.
+// Returns why the file could not be made like the old one, empty when it is.
+QString keepOwnership(int fd, const struct stat& old, const QByteArray& oldPath) {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0)
         (void)::fchown(fd, uid_t(-1), old.st_gid);
-    (void)::fchmod(fd, old.st_mode & 07777);
+    const QString attributes = fileio::posix::copyExtendedAttributes(oldPath, fd);
+    if (!attributes.isEmpty())
+        return attributes;
+    if (::fchmod(fd, old.st_mode & 07777) != 0)
+        return QStringLiteral("не удалось дать новому файлу права старого: %1")
+            .arg(systemReason(errno));
+    return {};
 }
 
 #endif
 
-// Writes all of `bytes` into the open save file; the system's reason when the
-// disk refuses some of them, empty when all were written.
-QString writeAll(QSaveFile& file, const QByteArray& bytes) {
 #ifdef Q_OS_UNIX
-    const int fd = file.handle();
+// Writes all of `bytes` to the descriptor; the system's reason when the disk
+// refuses some of them, empty when all were written.
+QString writeAll(int fd, const QByteArray& bytes) {
     qint64 done = 0;
     while (done < bytes.size()) {
         const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
@@ -145,12 +143,36 @@ QString writeAll(QSaveFile& file, const QByteArray& bytes) {
         done += put;
     }
     return {};
-#else
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return file.errorString();
-    return {};
-#endif
 }
+
+// A file with more than one hard link keeps them all: the links are other
+// names of the same file (another bot folder sharing its settings), and a
+// replacement would leave them on the old text. So the new content is first
+// written completely to a copy beside the file and flushed to disk, and only
+// then written over the file itself. Should that fail halfway, the copy stays
+// and the message says where it is.
+void writeKeepingLinks(const QByteArray& target, const QString& shownPath,
+                       const QByteArray& bytes) {
+    fileio::posix::NewFile copy(target);
+    if (!copy.error().isEmpty())
+        throw LumsetError::cannotCreate(shownPath, copy.error());
+    QString reason = writeAll(copy.fd(), bytes);
+    if (reason.isEmpty())
+        reason = fileio::posix::syncToDisk(copy.fd());
+    if (!reason.isEmpty())
+        throw LumsetError::cannotCreate(shownPath, reason);
+    bool touched = false;
+    reason = fileio::posix::overwriteInPlace(target, bytes, &touched);
+    if (reason.isEmpty())
+        return;
+    if (!touched)
+        throw LumsetError::cannotCreate(shownPath, reason);
+    copy.keep();
+    throw LumsetError::cannotCreate(
+        shownPath, QStringLiteral("%1. Файл записан не до конца; новый текст целиком сохранён в %2")
+                       .arg(reason, QDir::toNativeSeparators(fileio::decodeName(copy.path()))));
+}
+#endif
 
 } // namespace
 
@@ -160,7 +182,7 @@ QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp, qint64 m
     const QString shown = QFileInfo(path).absoluteFilePath();
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     const Descriptor fd(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        ::open(fileio::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
         throw LumsetError::cannotOpen(shown, systemReason(errno));
     struct stat st {};
@@ -178,6 +200,14 @@ QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp, qint64 m
 }
 
 #else
+
+QString fileio::decodeName(const QByteArray& name) {
+    return QFile::decodeName(name);
+}
+
+QByteArray fileio::encodeName(const QString& name) {
+    return QFile::encodeName(name);
+}
 
 QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp, qint64 maxBytes) {
     QFile file(path);
@@ -204,6 +234,58 @@ QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp, qint64 m
 
 #endif
 
+#ifdef Q_OS_UNIX
+
+QString fileio::regularFileProblem(const QString& path) {
+    struct stat st {};
+    if (::stat(fileio::encodeName(path).constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return QStringLiteral("файла нет");
+        if (errno == EACCES)
+            return QStringLiteral("нет доступа к файлу");
+        return systemReason(errno);
+    }
+    if (S_ISREG(st.st_mode))
+        return {};
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("это папка, а не файл");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("это именованный канал (FIFO), а не файл");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return QStringLiteral("это устройство, а не файл");
+    return QStringLiteral("это не обычный файл");
+}
+
+QString fileio::folderProblem(const QString& path) {
+    struct stat st {};
+    if (::stat(fileio::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? QStringLiteral("такой папки нет")
+                                                   : systemReason(errno);
+    return S_ISDIR(st.st_mode) ? QString() : QStringLiteral("это не папка");
+}
+
+#else
+
+QString fileio::folderProblem(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("такой папки нет");
+    return info.isDir() ? QString() : QStringLiteral("это не папка");
+}
+
+QString fileio::regularFileProblem(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("файла нет");
+    if (info.isDir())
+        return QStringLiteral("это папка, а не файл");
+    if (!info.isFile())
+        return QStringLiteral("это не обычный файл");
+    return {};
+}
+
+#endif
+
 fileio::FileStamp fileio::currentStamp(const QString& path) {
     FileStamp stamp;
     try {
@@ -222,11 +304,14 @@ fileio::FileStamp fileio::currentStamp(const QString& path) {
 
 void fileio::writeFileAtomically(const QString& path, const QByteArray& bytes, FileStamp* stamp) {
     const QString shownPath = QFileInfo(path).absoluteFilePath();
-    const QString target = resolveSymLinks(path);
+    if (bytes.size() > kMaxFileBytes)
+        throw LumsetError::cannotCreate(shownPath, tooLargeToWrite(bytes.size()));
 #ifdef Q_OS_UNIX
-    const QByteArray nativeTarget = QFile::encodeName(target);
+    // A symbolic link is saved through: the file it points to gets the new
+    // text and the link stays a link.
+    const QByteArray target = fileio::posix::resolveLinks(encodeName(shownPath));
     struct stat old {};
-    const bool replacing = ::lstat(nativeTarget.constData(), &old) == 0;
+    const bool replacing = ::lstat(target.constData(), &old) == 0;
     if (replacing && S_ISLNK(old.st_mode))
         throw LumsetError::cannotCreate(shownPath, systemReason(ELOOP));
     if (replacing) {
@@ -234,23 +319,36 @@ void fileio::writeFileAtomically(const QString& path, const QByteArray& bytes, F
         if (!notRegular.isEmpty())
             throw LumsetError::cannotCreate(shownPath, notRegular);
     }
+    if (replacing && old.st_nlink > 1) {
+        writeKeepingLinks(target, shownPath, bytes);
+    } else {
+        // A new file beside the old one, renamed over it once complete, so
+        // a failure leaves the old file untouched. Every short write is seen
+        // with its reason (a full disk, a file size limit).
+        fileio::posix::NewFile file(target);
+        QString reason = file.error();
+        if (reason.isEmpty() && replacing)
+            reason = keepOwnership(file.fd(), old, target);
+        if (reason.isEmpty())
+            reason = writeAll(file.fd(), bytes);
+        if (reason.isEmpty())
+            reason = file.commit();
+        if (!reason.isEmpty())
+            throw LumsetError::cannotCreate(shownPath, reason);
+    }
+    if (!stamp)
+        return;
+    struct stat now {};
+    const qint64 modified = ::stat(target.constData(), &now) == 0 ? modifiedNsOf(now) : 0;
 #else
+    const QString& target = path;
     if (QFileInfo(target).isDir())
         throw LumsetError::cannotCreate(shownPath, QStringLiteral("Is a directory"));
-#endif
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         throw LumsetError::cannotCreate(shownPath, file.errorString());
-#ifdef Q_OS_UNIX
-    if (replacing)
-        keepOwnership(file.handle(), old);
-#endif
-    // Qt's own write only fills a buffer that commit() flushes, and a flush
-    // that ends short (a full disk, a file size limit) is not reported there:
-    // the truncated copy would be renamed over the old file. So the bytes go
-    // to the descriptor here, and every short write is seen with its reason.
-    const QString reason = writeAll(file, bytes);
-    if (!reason.isEmpty()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
         throw LumsetError::cannotCreate(shownPath, reason);
     }
@@ -258,10 +356,6 @@ void fileio::writeFileAtomically(const QString& path, const QByteArray& bytes, F
         throw LumsetError::cannotCreate(shownPath, file.errorString());
     if (!stamp)
         return;
-#ifdef Q_OS_UNIX
-    struct stat now {};
-    const qint64 modified = ::stat(nativeTarget.constData(), &now) == 0 ? modifiedNsOf(now) : 0;
-#else
     const qint64 modified = QFileInfo(target).lastModified().toMSecsSinceEpoch() * 1000000;
 #endif
     *stamp = {FileStamp::Read, bytes.size(), modified, digestOf(bytes)};

@@ -12,6 +12,16 @@ namespace fileio {
 // exhaust memory.
 inline constexpr qint64 kMaxFileBytes = qint64(64) * 1024 * 1024;
 
+// File names as the system holds them, as bytes, and as the program's text.
+// A name need not be valid UTF-8 (a folder copied from an older system keeps
+// its Windows-1251 names): each byte that is no part of a valid UTF-8
+// sequence is held as the character U+DC00 plus the byte, and turned back
+// into that byte, so every name the file system holds survives the round
+// trip. Every path the file boundary hands to the system goes through
+// encodeName.
+QString decodeName(const QByteArray& name);
+QByteArray encodeName(const QString& name);
+
 // What a file was when this program last read or wrote it. Another program
 // that rewrote the file since then changes at least one of the three.
 struct FileStamp {
@@ -39,6 +49,14 @@ struct FileStamp {
 // receives the stamp of the bytes read.
 QByteArray readFileBytes(const QString& path, FileStamp* stamp = nullptr,
                          qint64 maxBytes = kMaxFileBytes);
+
+// Why `path` is not a regular file that can be opened for reading, in Russian
+// (missing, a folder, a FIFO, a device); empty when it is one. For a reader
+// that cannot open without waiting, such as a database engine.
+QString regularFileProblem(const QString& path);
+
+// Why `path` is not a folder, in Russian (missing, a file); empty when it is.
+QString folderProblem(const QString& path);
 
 // The file's stamp as it is on disk now: Missing when nothing is there,
 // NotAFile for a folder, FIFO or device, Unreadable for a file that cannot be
