@@ -1,66 +1,67 @@
 #include "document/settingsmap.h"
 
 #include "document/configvalues.h"
+#include "document/lumseterror.h"
 
 #include <algorithm>
 
 // clang-format off
 const std::array<SettingMapping, kSettingCount> kSettingMappings = {{
-    {"master",                  "CBMasterServ",  Coding::ChoiceByText,          0,
+    {"master",                  "CBMasterServ",  Coding::ChoiceByText,          0, "Мастер",
      "мастер-сервер, к которому бот подключается"},
-    {"server",                  "CBServName",    Coding::Index,                 1,
+    {"server",                  "CBServName",    Coding::Index,                 1, "Сервер",
      "номер сервера в списке мастер-сервера, на который бот заходит (0 — первый)"},
-    {"username",                "Edit3",         Coding::Text,                  2,
+    {"username",                "Edit3",         Coding::Text,                  2, "Логин",
      "логин аккаунта, с которым бот входит в игру"},
-    {"password",                "Edit4",         Coding::Text,                  3,
+    {"password",                "Edit4",         Coding::Text,                  3, "Пароль",
      "пароль аккаунта"},
-    {"char",                    "CBCharNr",      Coding::Index,                 4,
+    {"char",                    "CBCharNr",      Coding::Index,                 4, "№ чара",
      "номер персонажа на аккаунте, которым играет бот (0 — первый)"},
-    {"serverType",              "CBServType",    Coding::Index,                 5,
+    {"serverType",              "CBServType",    Coding::Index,                 5, "Тип Сервера",
      "тип сервера: от него зависит, как бот разговаривает с сервером"},
-    {"attackAuto",              "RB1_",          Coding::NumberByName,          6,
+    {"attackAuto",              "RB1_",          Coding::NumberByName,          6, "Атаковать",
      "кого бот атакует сам: 2 — всех монстров, 1 — только напавших на него, 0 — никого"},
-    {"attackAuto_onlyWhenSafe", "CheckBox1",     Coding::Switch,                7,
+    {"attackAuto_onlyWhenSafe", "CheckBox1",     Coding::Switch,                7, "Если никто не наблюдаяет",
      "1 — бот нападает, только когда рядом нет других игроков, кроме членов партии"},
-    {"attackDistanceAuto",      "CheckBox10",    Coding::Switch,                8,
+    {"attackDistanceAuto",      "CheckBox10",    Coding::Switch,                8, "Автоподбор дистанции атаки",
      "1 — бот сам подбирает дистанцию атаки по своему оружию"},
-    {"runFromTarget",           "CheckBox2",     Coding::Switch,                9,
+    {"runFromTarget",           "CheckBox2",     Coding::Switch,                9, "Убегать от цели",
      "1 — бот отходит от цели, держа дистанцию атаки"},
-    {"attackCanSnipe",          "CheckBox9",     Coding::Switch,               10,
+    {"attackCanSnipe",          "CheckBox9",     Coding::Switch,               10, "Атаковать из укрытия",
      "1 — бот атакует из-за препятствий, через которые цель к нему не подойдёт"},
-    {"lockMap",                 "EMap",          Coding::Text,                 11,
+    {"lockMap",                 "EMap",          Coding::Text,                 11, "Привязка к карте",
      "карта, на которой бот охотится; оказавшись на другой, он возвращается на эту"},
-    {"itemsTakeAuto",           "RB2_",          Coding::NumberByName,         12,
+    {"itemsTakeAuto",           "RB2_",          Coding::NumberByName,         12, "Лут с монстра",
      "лут с убитых монстров: 2 — подбирать даже под атакой, "
      "1 — когда атакующих не осталось, 0 — не подбирать"},
-    {"partyAuto",               "CheckBox4",     Coding::PartySwitch,          13,
+    {"partyAuto",               "CheckBox4",     Coding::PartySwitch,          13, "Принимать приглашения в партию",
      "2 — бот принимает приглашения в партию, 0 или 1 — отклоняет"},
-    {"itemsTakeAuto_party",     "CheckBox3",     Coding::Switch,               14,
+    {"itemsTakeAuto_party",     "CheckBox3",     Coding::Switch,               14, "Собирать лут членов партии",
      "1 — бот подбирает и лут монстров, убитых членами партии"},
-    {"attackAuto_party",        "Radiobutton",   Coding::NumberToFixedButtons, 15,
+    {"attackAuto_party",        "Radiobutton",   Coding::NumberToFixedButtons, 15, "Партия: атаковать",
      "атака в партии: 2 — всех монстров, 1 — тех, кого атакуют сопартийцы, 0 — никого"},
-    {"follow",                  "CheckBox5",     Coding::Switch,               16,
+    {"follow",                  "CheckBox5",     Coding::Switch,               16, "Следовать за",
      "1 — бот следует за игроком, названным в followTarget"},
-    {"followTarget",            "Edit1",         Coding::Text,                 17,
+    {"followTarget",            "Edit1",         Coding::Text,                 17, "Ник игрока",
      "ник игрока, за которым следует бот"},
-    {"followEmotion",           "CheckBox6",     Coding::Switch,               18,
+    {"followEmotion",           "CheckBox6",     Coding::Switch,               18, "Повторять эмоции игрока",
      "1 — бот повторяет эмоции игрока, за которым следует"},
-    {"followFaceDirection",     "CheckBox7",     Coding::Switch,               19,
+    {"followFaceDirection",     "CheckBox7",     Coding::Switch,               19, "Смотреть на игрока",
      "1 — бот смотрит туда же, куда игрок, за которым следует"},
-    {"followSitAuto",           "CheckBox8",     Coding::Switch,               20,
+    {"followSitAuto",           "CheckBox8",     Coding::Switch,               20, "Стоять/Сидеть как игрок",
      "1 — бот садится и встаёт вместе с игроком, за которым следует"},
-    {"adminPassword",           "EAdmin",        Coding::Text,                 21,
+    {"adminPassword",           "EAdmin",        Coding::Text,                 21, "Пароль для управления ботом с клиента",
      "пароль, с которым ботом можно управлять из игрового клиента"},
     // The two NPC fields are written before their switches.
-    {"sellAuto",                "CBSellLoot",    Coding::Switch,               24,
+    {"sellAuto",                "CBSellLoot",    Coding::Switch,               24, "Продавать лут",
      "1 — бот идёт продавать лут торговцу из sellAuto_npc, когда нагрузка велика"},
-    {"sellAuto_npc",            "ESellNPC",      Coding::Text,                 22,
+    {"sellAuto_npc",            "ESellNPC",      Coding::Text,                 22, "NPC, которому продавать лут",
      "торговец, которому бот продаёт лут: карта и координаты X Y"},
-    {"storageAuto",             "CBStoreCapra",  Coding::Switch,               25,
+    {"storageAuto",             "CBStoreCapra",  Coding::Switch,               25, "Выкладывать в Кафру",
      "1 — бот относит лут на склад Кафры из storageAuto_npc и берёт оттуда вещи"},
-    {"storageAuto_npc",         "EStoreCapra",   Coding::Text,                 23,
+    {"storageAuto_npc",         "EStoreCapra",   Coding::Text,                 23, "Кафра, для приема/сдачи лута",
      "Кафра, у которой бот сдаёт и берёт вещи: карта и координаты X Y"},
-    {"storageAuto_npc_type",    "CBComodoCapra", Coding::StorageNpcType,       26,
+    {"storageAuto_npc_type",    "CBComodoCapra", Coding::StorageNpcType,       26, "Кафра с локации Comodo?",
      "2 — Кафра с локации Comodo (с ней бот говорит иначе), 1 — обычная Кафра"},
 }};
 // clang-format on
@@ -164,6 +165,17 @@ std::optional<QString> encodeSetting(Coding coding, const SettingState& state) {
 
 void writeSettingValues(ConfigLines& lines, const std::vector<std::optional<QString>>& values) {
     Q_ASSERT(values.size() == kSettingMappings.size());
+    // Checked before the first value is written, so a refusal changes nothing.
+    for (int row = 0; row < kSettingCount; ++row) {
+        const std::optional<QString>& value = values[row];
+        if (!value || (!value->contains(QLatin1Char('\n')) && !value->contains(QLatin1Char('\r'))))
+            continue;
+        throw LumsetError(QStringLiteral("Значение поля «%1» (%2) содержит перевод строки: в файл "
+                                         "попала бы лишняя строка, которую бот прочёл бы как "
+                                         "настройку. Ничего не сохранено")
+                              .arg(QString::fromUtf8(kSettingMappings[row].caption),
+                                   QString::fromLatin1(kSettingMappings[row].key)));
+    }
     std::array<int, kSettingCount> order{};
     for (int row = 0; row < kSettingCount; ++row)
         order[kSettingMappings[row].writeRank] = row;

@@ -26,6 +26,8 @@ struct SettingMapping {
     const char* control;
     Coding coding;
     int writeRank; // position in the writing order, 0-based
+    // What the window calls the control (UTF-8), for messages.
+    const char* caption;
     // What the bot does with the setting, in one line of Russian; the
     // control's tool tip names the key before it.
     const char* help;
@@ -78,5 +80,7 @@ std::optional<SettingState> decodeSetting(Coding coding, const QString& value);
 std::optional<QString> encodeSetting(Coding coding, const SettingState& state);
 
 // Writes the 27 values (indexed as kSettingMappings) in writing order; a row
-// without a value is not written.
+// without a value is not written. A value holding a line break would write a
+// line of its own, which the bot would read as a setting: such a value raises
+// an error naming the control and its key, and nothing is written.
 void writeSettingValues(ConfigLines& lines, const std::vector<std::optional<QString>>& values);

@@ -1,6 +1,8 @@
 #include "lookup/tfdb.h"
 
+#include "document/pickedtext.h"
 #include "guicommon/commandboundary.h"
+#include "guicommon/transientnote.h"
 #include "lookup/resultsetmodel.h"
 #include "lookup/tdm.h"
 #include "ui_tfdb.h"
@@ -31,6 +33,8 @@ constexpr TradeColumn kTradeColumns[] = {
 };
 constexpr int kBuyWidth = 319;
 constexpr int kSellWidth = 185;
+// A refused pick's note stays long enough to be read.
+constexpr int kRefusalNoteMs = 8000;
 
 } // namespace
 
@@ -150,6 +154,22 @@ void TFDB::DBGrid1DblClick(const QModelIndex& index) {
     const std::optional<TradeOffer> offer = m_dm->tradeOffer(m_model->sourceRow(row));
     if (!offer)
         return;
+    using pickedtext::Kind;
+    const pickedtext::Check map{Kind::Name, QStringLiteral("карта"), offer->map};
+    const pickedtext::Check coordinates{Kind::Name, QStringLiteral("координаты"),
+                                        offer->coordinates};
+    const QString refused =
+        TradePickMode == 1
+            ? pickedtext::refusal(
+                  {{Kind::Name, QStringLiteral("название предмета"), offer->item},
+                   {Kind::Comment, QStringLiteral("русское название предмета"), offer->russianItem},
+                   map,
+                   coordinates})
+            : pickedtext::refusal({map, coordinates});
+    if (!refused.isEmpty()) {
+        guicommon::showTransientNote(this, refused, kRefusalNoteMs);
+        return;
+    }
     const QString place = offer->map + QLatin1Char(' ') + offer->coordinates;
     if (TradePickMode == 1) {
         const QString crlf = QStringLiteral("\r\n");

@@ -1,6 +1,8 @@
 #include "lookup/tfskillconf.h"
 
+#include "document/pickedtext.h"
 #include "guicommon/commandboundary.h"
+#include "guicommon/transientnote.h"
 #include "lookup/gridbinding.h"
 #include "lookup/tdm.h"
 #include "ui_tfskillconf.h"
@@ -12,6 +14,8 @@
 namespace {
 
 constexpr int kColumnMargin = 26;
+// A refused pick's note stays long enough to be read.
+constexpr int kRefusalNoteMs = 8000;
 
 QString commentLine(const QString& russianName) {
     return QStringLiteral("##### ") + russianName + QStringLiteral(" #####");
@@ -139,6 +143,19 @@ void TFSkillConf::StringGrid1DblClick(int row) {
         // The skill's name goes in front of the template's first blank.
         const qsizetype blank = block.indexOf(QLatin1Char(' '));
         block.insert(blank < 0 ? 0 : blank, QLatin1Char(' ') + format->skillName);
+    }
+    // Nothing from the database is written that would add a line of its own:
+    // the skill name is checked where it goes into a template (a format's
+    // block text carries it already), and the whole block text.
+    using pickedtext::Kind;
+    const QString refused = pickedtext::refusal(
+        {{Kind::Comment, QStringLiteral("русское название скилла"), format->russianSkillName},
+         {format->isTemplate ? Kind::Name : Kind::Comment, QStringLiteral("название скилла"),
+          format->skillName},
+         {Kind::Block, QStringLiteral("текст блока скилла"), block}});
+    if (!refused.isEmpty()) {
+        guicommon::showTransientNote(this, refused, kRefusalNoteMs);
+        return;
     }
     emit skillBlockChosen(memoLines({commentLine(format->russianSkillName), block}));
 }

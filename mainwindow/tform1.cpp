@@ -9,7 +9,8 @@
 #include "guicommon/programicon.h"
 #include "guicommon/screenplacement.h"
 #include "guicommon/startuptrace.h"
-#include "mainwindow/elidedlabel.h"
+#include "guicommon/transientnote.h"
+#include "guicommon/elidedlabel.h"
 #include "mainwindow/memoassist.h"
 #include "mainwindow/memosearch.h"
 #include "mainwindow/memotext.h"
@@ -58,6 +59,26 @@ QIcon pngIcon(const QString& path) {
     QIcon icon;
     icon.addPixmap(guicommon::readPicture(path, "PNG"));
     return icon;
+}
+
+// A field holds one line of the bot's file: line breaks typed or pasted into
+// it become blanks, so no value can add a line (a pasted login followed by a
+// break and "adminPassword x" would set the bot's password). Only the
+// player's edits are changed; a value loaded from the file holds no break.
+void keepOnOneLine(QLineEdit* field) {
+    QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
+        QString oneLine = text;
+        for (QChar& c : oneLine) {
+            const char16_t u = c.unicode();
+            if (u == u'\r' || u == u'\n' || u == 0x2028 || u == 0x2029)
+                c = QLatin1Char(' ');
+        }
+        if (oneLine == text)
+            return;
+        const int cursor = field->cursorPosition();
+        field->setText(oneLine);
+        field->setCursorPosition(cursor);
+    });
 }
 
 } // namespace
@@ -121,8 +142,10 @@ void TForm1::setUpWindow() {
         list->setCurrentIndex(-1);
     // Values of any length pass through the edit fields unchanged.
     for (QLineEdit* field : {m_ui->Edit1, m_ui->Edit3, m_ui->Edit4, m_ui->EAdmin, m_ui->EMap,
-                             m_ui->ESellNPC, m_ui->EStoreCapra})
+                             m_ui->ESellNPC, m_ui->EStoreCapra}) {
         field->setMaxLength(std::numeric_limits<int>::max());
+        keepOnOneLine(field);
+    }
     showSettingHelp();
     addRevealAction(m_ui->Edit4, QStringLiteral("Edit4Reveal"));
     addRevealAction(m_ui->EAdmin, QStringLiteral("EAdminReveal"));
@@ -209,30 +232,17 @@ void TForm1::setUpKeyboard() {
 }
 
 void TForm1::showTransientNote(const QString& text) {
-    auto* note = findChild<QLabel*>(QStringLiteral("TransientNote"), Qt::FindDirectChildrenOnly);
-    if (!note) {
-        note = new ElidedLabel(this);
-        note->setObjectName(QStringLiteral("TransientNote"));
-        note->setAutoFillBackground(true);
-        note->setFrameShape(QFrame::StyledPanel);
-        note->setMargin(4);
-        note->setAlignment(Qt::AlignCenter);
-        note->setAttribute(Qt::WA_TransparentForMouseEvents);
-        QPalette colours = note->palette();
-        colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
-        colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
-        note->setPalette(colours);
-        auto* timer = new QTimer(note);
-        timer->setObjectName(QStringLiteral("TransientNoteTimer"));
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, note, &QWidget::hide);
-    }
-    note->setText(text);
-    const int height = note->sizeHint().height();
-    note->setGeometry(4, this->height() - height - 4, width() - 8, height);
-    note->show();
-    note->raise();
-    note->findChild<QTimer*>()->start(2500);
+    // Paths in the notes are shortened in their middle, so the file's name shows.
+    guicommon::showTransientNote(this, text, guicommon::kNoteMs, guicommon::LongLines::ElideMiddle);
+}
+
+void TForm1::showStatusNote(const QString& text) {
+    auto* note = new QLabel(text, m_ui->StatusBar1);
+    note->setObjectName(QStringLiteral("StatusNote"));
+    note->setToolTip(text);
+    // Cut at the window's edge rather than widening it; the tool tip has it all.
+    note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_ui->StatusBar1->addWidget(note, 1);
 }
 
 void TForm1::confirmSaved(const QString& path) {

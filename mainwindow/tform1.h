@@ -60,6 +60,10 @@ public:
     // whether the document was loaded.
     bool openDocument(const QString& path);
 
+    // A lasting note in the window's status line (which database is in use),
+    // with the whole text in its tool tip.
+    void showStatusNote(const QString& text);
+
     // Settings <-> controls. A load reads every value first (loadSettings);
     // ConfigToForm then shows what was read and remembers it. A save writes,
     // per control (indexed as kSettingMappings), the value settingValues()

@@ -1,4 +1,4 @@
-#include "mainwindow/elidedlabel.h"
+#include "guicommon/elidedlabel.h"
 
 #include <QPainter>
 #include <QStyle>
