@@ -84,9 +84,9 @@ void startLumset(const StartupOptions& options) {
     if (DM) {
         FDB->attachDataModule(*DM);
         FSkillConf->attachDataModule(*DM);
-        // A failure here is shown, and the skill lists stay as far as they
-        // were filled.
-        guicommon::runCommand(FSkillConf, [] { DM->openProfessions(); });
+        // A failure here is shown once per showing of the picker, and the
+        // skill lists stay as far as they were filled.
+        guicommon::runRepeatedCommand(FSkillConf, [] { DM->openProfessions(); });
     }
 
     // The about window comes last. Its 3-D view is made on its first showing;
@@ -102,6 +102,11 @@ void startLumset(const StartupOptions& options) {
     Form1->show();
     if (!DM)
         tellReferenceDataMissing(databases, reason);
+    // A database other than the program's own is said where it stays in view.
+    const QString databaseNote =
+        DM ? refdata::databaseNote(databases, DM->databasePath()) : QString();
+    if (!databaseNote.isEmpty())
+        Form1->showStatusNote(databaseNote);
     // A file named on the command line is loaded into the shown window, so
     // an error about it shows over the window.
     if (!options.documentPath.isEmpty())

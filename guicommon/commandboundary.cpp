@@ -4,6 +4,7 @@
 #include "document/lumseterror.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
 #include <exception>
 
@@ -32,19 +33,60 @@ void guicommon::showErrorBox(QWidget* parent, const QString& message) {
     runModal(box);
 }
 
-void guicommon::runCommand(QWidget* parent, const std::function<void()>& command) {
-    // The message is taken inside the handler and shown after it, so showing
-    // the box never runs while an exception is still in flight.
-    QString message;
+namespace {
+
+// The message of the command's failure; null when it succeeded. The message
+// is taken inside the handler and shown after it, so showing the box never
+// runs while an exception is still in flight.
+QString failureOf(const std::function<void()>& command) {
     try {
         command();
-        return;
+        return {};
     } catch (const LumsetError& error) {
-        message = error.message();
+        return error.message();
     } catch (const std::exception& error) {
-        message = QString::fromLocal8Bit(error.what());
+        return QString::fromLocal8Bit(error.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        return QStringLiteral("Unknown error");
     }
-    showErrorBox(parent, message);
+}
+
+// Whether a repeated command of the window has shown its box since the
+// window last showed.
+class ShownFailure : public QObject {
+public:
+    explicit ShownFailure(QWidget* window) : QObject(window) {
+        setObjectName(QStringLiteral("ShownFailure"));
+        window->installEventFilter(this);
+    }
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            shown = false;
+        return false;
+    }
+};
+
+} // namespace
+
+void guicommon::runCommand(QWidget* parent, const std::function<void()>& command) {
+    const QString message = failureOf(command);
+    if (!message.isNull())
+        showErrorBox(parent, message);
+}
+
+void guicommon::runRepeatedCommand(QWidget* window, const std::function<void()>& command) {
+    const QString message = failureOf(command);
+    if (message.isNull())
+        return;
+    auto* failure = window->findChild<ShownFailure*>(QStringLiteral("ShownFailure"),
+                                                     Qt::FindDirectChildrenOnly);
+    if (!failure)
+        failure = new ShownFailure(window);
+    if (failure->shown)
+        return;
+    failure->shown = true;
+    showErrorBox(window, message);
 }

@@ -28,4 +28,11 @@ void showErrorBox(QWidget* parent, const QString& message);
 // cannot fail, so a failure leaves everything as it was.
 void runCommand(QWidget* parent, const std::function<void()>& command);
 
+// As runCommand, for work that runs on every move in a window's grids or
+// every key in its search fields: of its failures while `window` stays open,
+// only the first shows a box, so a broken table in the reference data does
+// not bury the window under one box per move. The window's next showing
+// shows the next failure again.
+void runRepeatedCommand(QWidget* window, const std::function<void()>& command);
+
 } // namespace guicommon

@@ -19,8 +19,11 @@ ResultSetModel* bindGrid(QTableView* view, const refdata::ResultSet& set,
                          if (!current.isValid() || !set.isOpen())
                              return;
                          const int row = model->sourceRow(current.row()) + 1;
+                         // A broken table fails on every move: one box per
+                         // showing of the window.
                          if (row != set.currentRow())
-                             guicommon::runCommand(view, [&moveTo, row] { moveTo(row); });
+                             guicommon::runRepeatedCommand(view->window(),
+                                                           [&moveTo, row] { moveTo(row); });
                      });
     // After the model has reset (it is connected first).
     QObject::connect(&set, &refdata::ResultSet::opened, view, [view, model] {

@@ -41,7 +41,7 @@ constexpr int kRefusalNoteMs = 8000;
 TFDB::TFDB(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFDB>()) {
     m_ui->setupUi(this);
     move(465, 168);
-    const auto search = [this] { guicommon::runCommand(this, [this] { Edit1Change(); }); };
+    const auto search = [this] { guicommon::runRepeatedCommand(this, [this] { Edit1Change(); }); };
     connect(m_ui->Edit1, &QLineEdit::textChanged, this, search);
     connect(m_ui->Edit2, &QLineEdit::textChanged, this, search);
     connect(m_ui->CheckBox1, &QCheckBox::clicked, this, &TFDB::CheckBox1Click);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace refdata {
 
@@ -22,6 +23,7 @@ void ResultSet::open() {
     if (m_open)
         return;
     sqlite3_stmt* stmt = m_database.statement(m_text);
+    m_database.startQuery();
     std::vector<QByteArray> bound;
     bound.reserve(size_t(m_parameters.size()));
     for (qsizetype i = 0; i < m_parameters.size(); ++i) {
@@ -46,10 +48,17 @@ void ResultSet::open() {
     qsizetype used = 0;
     int rows = 0;
     int rc;
+    // The cells are addressed by 32-bit offsets; a larger result is refused
+    // rather than read wrongly.
+    constexpr qsizetype kMaxData = std::numeric_limits<quint32>::max();
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
+        for (int c = 0; c < columns && rc == SQLITE_ROW; ++c) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
             const int bytes = text ? sqlite3_column_bytes(stmt, c) : 0;
+            if (used + bytes > kMaxData) {
+                rc = SQLITE_TOOBIG;
+                break;
+            }
             if (used + bytes > m_data.size())
                 m_data.resize(std::max<qsizetype>(2 * m_data.size(), used + bytes + 65536));
             if (bytes > 0)
@@ -57,11 +66,13 @@ void ResultSet::open() {
             used += bytes;
             m_cellStart.push_back(quint32(used));
         }
+        if (rc != SQLITE_ROW)
+            break;
         ++rows;
     }
     m_data.resize(used);
     if (rc != SQLITE_DONE) {
-        const QString message = m_database.lastError();
+        const QString message = m_database.failure(rc);
         sqlite3_reset(stmt);
         m_data.resize(0);
         m_cellStart.clear();

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 using guitest::BotFolder;
@@ -25,6 +26,11 @@ using lookuptest::clickRow;
 using lookuptest::rowShowing;
 
 namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 // Clicks a button of the main window after bringing its tab page forward.
 void clickOnItsPage(QPushButton* button) {
@@ -79,13 +85,13 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("create");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << QByteArray() << false
-                                 << QStringLiteral("unable to open database file");
+        QTest::newRow("missing") << QByteArray() << false << QStringLiteral("файла нет");
         QTest::newRow("not a database") << QByteArray("no tables here\n").repeated(100) << true
-                                        << QStringLiteral("file is not a database");
+                                        << QStringLiteral("не является базой данных SQLite");
         // SQLite takes an empty file for an empty database: the trade query
         // of the start then finds no tables.
-        QTest::newRow("empty file") << QByteArray() << true << QStringLiteral("no such table");
+        QTest::newRow("empty file")
+            << QByteArray() << true << QStringLiteral("в базе нет таблицы «Full»");
     }
     void startWithoutDatabase() {
         QFETCH(QByteArray, content);
@@ -131,30 +137,41 @@ private slots:
         guicommon::setModalRunner({});
     }
 
-    // The database below the working directory comes before the one beside
-    // the program: a broken one there is reported even with a good one
-    // beside the program, and without it the program's own is used.
-    void workingDirectoryFirst() {
+    // The program's own database comes before one below the working
+    // directory: a broken one there does not matter while the program's own
+    // is there; without it the working directory's is used, and the status
+    // line says so.
+    void programsOwnDatabaseFirst() {
         BotFolder bot;
         QTemporaryDir work;
         QFile good(lookuptest::testDatabase());
         QVERIFY(good.open(QIODevice::ReadOnly));
-        QVERIFY(bot.write(QStringLiteral("Data/vodb.db"), good.readAll()));
+        const QByteArray database = good.readAll();
+        QVERIFY(bot.write(QStringLiteral("Data/vodb.db"), database));
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("Data")));
-        QFile broken(QDir(work.path()).filePath(QStringLiteral("Data/vodb.db")));
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write(QByteArray("broken\n").repeated(200));
-        broken.close();
-        QCOMPARE(startFrom(bot.root(), work.path()).size(), 1);
-        QVERIFY(!DM);
-        stopLumset();
+        const QString inWork = QDir(work.path()).filePath(QStringLiteral("Data/vodb.db"));
+        QVERIFY(writeFile(inWork, QByteArray("broken\n").repeated(200)));
 
-        QVERIFY(broken.remove());
-        QVERIFY(startFrom(bot.root(), work.path()).isEmpty());
-        QVERIFY(DM);
-        QCOMPARE(DM->databasePath(), bot.path(QStringLiteral("Data/vodb.db")));
-        QVERIFY(Form1->isVisible() && !FDB->isVisible() && !FSkillConf->isVisible());
-        stopLumset();
+        for (const bool own : {true, false}) {
+            if (!own) {
+                QVERIFY(QFile::remove(bot.path(QStringLiteral("Data/vodb.db"))));
+                QVERIFY(QFile::remove(inWork));
+                QVERIFY(writeFile(inWork, database));
+            }
+            QVERIFY(startFrom(bot.root(), work.path()).isEmpty());
+            QVERIFY(DM);
+            QCOMPARE(DM->databasePath(), own ? bot.path(QStringLiteral("Data/vodb.db")) : inWork);
+            const auto* note = Form1->findChild<QLabel*>(QStringLiteral("StatusNote"));
+            if (own) {
+                QVERIFY(!note);
+            } else {
+                QVERIFY(note && note->isVisible());
+                QVERIFY2(note->toolTip().contains(QDir::toNativeSeparators(inWork)),
+                         qPrintable(note->toolTip()));
+            }
+            QVERIFY(Form1->isVisible() && !FDB->isVisible() && !FSkillConf->isVisible());
+            stopLumset();
+        }
     }
 
     // "Добавить.." under the buy memo: every double-click adds a block to

@@ -278,11 +278,10 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("create");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << QByteArray() << false
-                                 << QStringLiteral("unable to open database file");
+        QTest::newRow("missing") << QByteArray() << false << QStringLiteral("файла нет");
         QTest::newRow("not a database")
             << QByteArray("just text, not a database file at all\n").repeated(40) << true
-            << QStringLiteral("file is not a database");
+            << QStringLiteral("не является базой данных SQLite");
     }
     void openFailures() {
         QFETCH(QByteArray, content);
@@ -309,7 +308,8 @@ private slots:
         QCOMPARE(QFile::exists(path), create);
     }
 
-    // The working directory's database comes first, then the program's own.
+    // The program's own database comes first, then the working directory's,
+    // which the note names when it is taken.
     void databaseLookupOrder() {
         QTemporaryDir work;
         QTemporaryDir program;
@@ -317,14 +317,19 @@ private slots:
         QVERIFY(QDir::setCurrent(work.path()));
         const QString inWork = QDir(work.path()).filePath(QStringLiteral("Data/vodb.db"));
         const QString inProgram = QDir(program.path()).filePath(QStringLiteral("Data/vodb.db"));
-        QCOMPARE(refdata::databaseCandidates(program.path()), (QStringList{inWork, inProgram}));
-        QCOMPARE(refdata::findDatabase(program.path()), inProgram);
-        QVERIFY(QDir(program.path()).mkpath(QStringLiteral("Data")));
-        QVERIFY(QFile::copy(lookuptest::testDatabase(), inProgram));
+        const QStringList candidates{inProgram, inWork};
+        QCOMPARE(refdata::databaseCandidates(program.path()), candidates);
         QCOMPARE(refdata::findDatabase(program.path()), inProgram);
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("Data")));
         QVERIFY(QFile::copy(lookuptest::testDatabase(), inWork));
         QCOMPARE(refdata::findDatabase(program.path()), inWork);
+        QVERIFY(
+            refdata::databaseNote(candidates, inWork).contains(QDir::toNativeSeparators(inWork)));
+        // Whatever stands at the program's own place is taken, and its
+        // opening says what is wrong with it.
+        QVERIFY(QDir(program.path()).mkpath(QStringLiteral("Data/vodb.db")));
+        QCOMPARE(refdata::findDatabase(program.path()), inProgram);
+        QCOMPARE(refdata::databaseNote(candidates, inProgram), QString());
         QVERIFY(QDir::setCurrent(previous));
     }
 };
