@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the editor needs to build, run and test,
+# Installs the Debian 12 packages the editor needs to build, run and test
+# (acl and attr: the tests set an ACL and an extended attribute on a file),
 # or the packages named as arguments (scripts/install-deps.sh pkg...).
 # Skips the install when everything is already there.
 set -euo pipefail
 
 PKGS=(qt6-base-dev libqt6opengl6-dev libqt6sql6-sqlite cmake ninja-build g++
       libsqlite3-dev sqlite3 xvfb xauth libgl1-mesa-dri libgl-dev
-      libglu1-mesa-dev fonts-dejavu-core qt6-translations-l10n)
+      libglu1-mesa-dev fonts-dejavu-core qt6-translations-l10n acl attr)
 if [ $# -gt 0 ]; then PKGS=("$@"); fi
 
 missing=()
