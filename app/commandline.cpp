@@ -1,8 +1,17 @@
 #include "app/commandline.h"
 
+#include "document/fileio.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(fileio::decodeName(QByteArray(argv[i])));
+    return arguments;
+}
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -42,6 +51,14 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     line.botFolder = parser.value(botFolder);
     line.smoke = parser.isSet(smoke);
+    if (!line.botFolder.isEmpty()) {
+        const QString problem = fileio::folderProblem(line.botFolder);
+        if (!problem.isEmpty()) {
+            line.stop = line.failed = true;
+            line.message = QStringLiteral("--bot-folder %1: %2.").arg(line.botFolder, problem);
+            return line;
+        }
+    }
     if (!files.isEmpty())
         line.documentPath = files.constFirst();
     return line;

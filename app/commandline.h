@@ -19,6 +19,11 @@ struct CommandLine {
     QString message;
 };
 
-// Reads the arguments (the program's name first, as QCoreApplication gives
-// them).
+// The arguments as the system gives them, taken as file names: any bytes a
+// file system holds survive (see fileio::decodeName), where the
+// application's own list would turn bytes that are not UTF-8 into
+// replacement characters and name a file that does not exist.
+QStringList argumentsOf(int argc, char** argv);
+
+// Reads the arguments (the program's name first).
 CommandLine parseCommandLine(const QStringList& arguments);

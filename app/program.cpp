@@ -48,7 +48,8 @@ int runLumset(int argc, char** argv, SceneViewFactory sceneViewFactory) {
     loadQtTranslations(app);
     guicommon::traceStartup("translations");
 
-    const CommandLine line = parseCommandLine(QCoreApplication::arguments());
+    // The application has taken its own options (-platform, ...) out of argv.
+    const CommandLine line = parseCommandLine(argumentsOf(argc, argv));
     if (line.stop) {
         std::fputs(qPrintable(line.message + QLatin1Char('\n')), line.failed ? stderr : stdout);
         return line.failed ? 2 : 0;

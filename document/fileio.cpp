@@ -10,16 +10,13 @@
 
 #ifdef Q_OS_UNIX
 #include "document/fileio_posix.h"
-#else
-#include <QSaveFile>
-#endif
-
-#ifdef Q_OS_UNIX
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <QSaveFile>
 #endif
 
 namespace {

@@ -156,17 +156,97 @@ std::vector<bool> memoassist::linesOutsideBlocks(const QStringList& lines) {
     return outside;
 }
 
+namespace {
+
+// The memo's lines, one at a time from a given one, up or down, read
+// paragraph by paragraph: the lines of one paragraph are held apart by line
+// separators (see setMemoText).
+class MemoLineWalk {
+public:
+    MemoLineWalk(const QTextBlock& paragraph, int line) : m_paragraph(paragraph) {
+        split();
+        m_line = qBound(0, line, int(m_lines.size()) - 1);
+    }
+    const QString& text() const { return m_lines.at(m_line); }
+    bool previous() {
+        if (m_line > 0) {
+            --m_line;
+            return true;
+        }
+        const QTextBlock before = m_paragraph.previous();
+        if (!before.isValid())
+            return false;
+        m_paragraph = before;
+        split();
+        m_line = int(m_lines.size()) - 1;
+        return true;
+    }
+    bool next() {
+        if (m_line + 1 < m_lines.size()) {
+            ++m_line;
+            return true;
+        }
+        const QTextBlock after = m_paragraph.next();
+        if (!after.isValid())
+            return false;
+        m_paragraph = after;
+        split();
+        m_line = 0;
+        return true;
+    }
+
+private:
+    void split() { m_lines = m_paragraph.text().split(QChar(QChar::LineSeparator)); }
+
+    QTextBlock m_paragraph;
+    QStringList m_lines;
+    int m_line = 0;
+};
+
+} // namespace
+
+bool memoassist::outsideBlocksAt(const QTextDocument* document, int position) {
+    // The same answer as linesOutsideBlocks() gives for the line, found from
+    // the lines near it: a memo may hold a whole file, and the tool tip must
+    // not read all of it on every hover.
+    const QTextBlock paragraph = document->findBlock(position);
+    if (!paragraph.isValid())
+        return false;
+    const int line = int(
+        paragraph.text().left(position - paragraph.position()).count(QChar(QChar::LineSeparator)));
+    const MemoLineWalk here(paragraph, line);
+    const QString text = here.text();
+    if (text.isEmpty())
+        return false;
+    // The block the line belongs to opens at the nearest opening line above
+    // it (or at the line itself) with no "}" line between: a "}" line ends
+    // every block opened before it.
+    bool inBlock = blocks::blockStartKind(text).has_value();
+    for (MemoLineWalk up = here; !inBlock && up.previous();) {
+        if (isClosingLine(up.text()))
+            break;
+        inBlock = blocks::blockStartKind(up.text()).has_value();
+    }
+    if (!inBlock) {
+        MemoLineWalk down = here;
+        const bool commentOfBlock = text.startsWith(blocks::kCommentPrefix) && down.next() &&
+                                    blocks::blockStartKind(down.text());
+        return !commentOfBlock;
+    }
+    // Inside a block that ends with its "}" line, or in one left open, which
+    // counts as outside from its opening line on.
+    if (isClosingLine(text))
+        return false;
+    for (MemoLineWalk down = here; down.next();) {
+        if (isClosingLine(down.text()))
+            return false;
+    }
+    return true;
+}
+
 QString memoassist::toolTipAt(const QPlainTextEdit* memo, const QPoint& pos) {
     const QTextCursor cursor = memo->cursorForPosition(pos);
-    // The memo line under the point: the breaks in front of it.
-    const QString before = memo->document()->toRawText().left(cursor.position());
-    qsizetype line = 0;
-    for (const QChar c : before) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n'))
-            ++line;
-    }
-    const std::vector<bool> outside = linesOutsideBlocks(ConfigLines::splitLines(memoText(memo)));
-    if (line < qsizetype(outside.size()) && outside[std::size_t(line)])
+    if (outsideBlocksAt(memo->document(), cursor.position()))
         return outsideLineTip();
     return QString();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QPlainTextEdit;
+class QTextDocument;
 class QPoint;
 class QTextBlock;
 
@@ -27,6 +28,11 @@ LineLook lineLook(const QString& line);
 // gaps between blocks are expected. A block without its "}" counts as
 // outside from its opening line on.
 std::vector<bool> linesOutsideBlocks(const QStringList& lines);
+
+// Whether the memo line at a position of the memo's document lies outside
+// every block, as linesOutsideBlocks() says, found without reading the whole
+// memo.
+bool outsideBlocksAt(const QTextDocument* document, int position);
 
 // The tool tip of a line outside every block.
 QString outsideLineTip();

@@ -3,6 +3,7 @@
 // scrolled into view, and finding a text or a line in the memo shown.
 
 #include "mainwindow/memoassist.h"
+#include "mainwindow/memotext.h"
 #include "support/core/botfolder.h"
 #include "support/gui/session.h"
 
@@ -111,6 +112,18 @@ void TestMemos::linesOutsideBlocks_data() {
         << QStringList{"getAuto A {", "}", "buyAuto B {", "\tnpc x", ""} << "..xx.";
     QTest::newRow("brace without a block") << QStringList{"}", "text"} << "xx";
     QTest::newRow("empty memo") << QStringList{""} << ".";
+    QTest::newRow("opening line inside a block")
+        << QStringList{"getAuto A {", "buyAuto B {", "}", "x", "}"} << "...xx";
+    QTest::newRow("comment before a block left open")
+        << QStringList{"getAuto A {", "}", "##### B #####", "getAuto B {", "x"} << "..xxx";
+    // More lines than one paragraph of the memo holds, blocks running
+    // across paragraphs; checked against the tool tip only (*).
+    QStringList many;
+    for (int i = 0; i < 50; ++i)
+        many << "##### A #####"
+             << "getAuto A {"
+             << "\tminAmount 1" << (i % 7 ? "}" : "stray");
+    QTest::newRow("many lines") << many << "*";
 }
 
 void TestMemos::linesOutsideBlocks() {
@@ -119,7 +132,18 @@ void TestMemos::linesOutsideBlocks() {
     QString shown;
     for (const bool out : memoassist::linesOutsideBlocks(lines))
         shown += QLatin1Char(out ? 'x' : '.');
-    QCOMPARE(shown, outside);
+    if (outside != QLatin1String("*"))
+        QCOMPARE(shown, outside);
+    // The tool tip finds the same from the lines near the one hovered.
+    QPlainTextEdit memo;
+    setMemoText(&memo, lines.join(QStringLiteral("\r\n")));
+    QString near;
+    int position = 0;
+    for (const QString& line : lines) {
+        near += QLatin1Char(memoassist::outsideBlocksAt(memo.document(), position) ? 'x' : '.');
+        position += int(line.size()) + 1;
+    }
+    QCOMPARE(near, shown);
 }
 
 namespace {
