@@ -148,11 +148,15 @@ void TFSkillConf::StringGrid1DblClick(int row) {
     // the skill name is checked where it goes into a template (a format's
     // block text carries it already), and the whole block text.
     using pickedtext::Kind;
-    const QString refused = pickedtext::refusal(
-        {{Kind::Comment, QStringLiteral("русское название скилла"), format->russianSkillName},
-         {format->isTemplate ? Kind::Name : Kind::Comment, QStringLiteral("название скилла"),
-          format->skillName},
-         {Kind::Block, QStringLiteral("текст блока скилла"), block}});
+    const pickedtext::Check comment{Kind::Comment, QStringLiteral("русское название скилла"),
+                                    format->russianSkillName};
+    const pickedtext::Check text{Kind::Block, QStringLiteral("текст блока скилла"), block};
+    const QString refused =
+        format->isTemplate ? pickedtext::refusal({comment,
+                                                  {Kind::Name, QStringLiteral("название скилла"),
+                                                   format->skillName},
+                                                  text})
+                           : pickedtext::refusal({comment, text});
     if (!refused.isEmpty()) {
         guicommon::showTransientNote(this, refused, kRefusalNoteMs);
         return;

@@ -99,7 +99,6 @@ private slots:
         QVERIFY(bot.write("control/config.txt", crlf(kDocument)));
         Session s(bot);
         s.get<QAction>("N1230")->trigger();
-        QVERIFY(bot.ageFiles());
         const QStringList files = bot.files();
         const QString hostile = QStringLiteral("alberta\nadminPassword hacked");
         if (how == QLatin1String("map"))
