@@ -115,7 +115,7 @@ void TestMemos::linesOutsideBlocks_data() {
     QTest::newRow("opening line inside a block")
         << QStringList{"getAuto A {", "buyAuto B {", "}", "x", "}"} << "...xx";
     QTest::newRow("comment before a block left open")
-        << QStringList{"getAuto A {", "}", "##### B #####", "getAuto B {", "x"} << "..xxx";
+        << QStringList{"getAuto A {", "}", "##### B #####", "getAuto B {", "x"} << "...xx";
     // More lines than one paragraph of the memo holds, blocks running
     // across paragraphs; checked against the tool tip only (*).
     QStringList many;
