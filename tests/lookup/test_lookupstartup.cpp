@@ -16,7 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStatusBar>
+#include <QLabel>
 #include <QTemporaryDir>
 
 using guitest::BotFolder;
