@@ -152,8 +152,8 @@ void checkPickedBlock(const QString& name) {
     ConfigLines doc(QStringList{QStringLiteral("######## Autostorage/autosell ########"),
                                 QStringLiteral("sellAuto 1")});
     try {
-        StoreBlocks(doc, BlockMemos{std::nullopt, block.join(QStringLiteral("\r\n")),
-                                    std::nullopt});
+        StoreBlocks(doc,
+                    BlockMemos{std::nullopt, block.join(QStringLiteral("\r\n")), std::nullopt});
         const ConfigLines saved = ConfigLines::decode(doc.encode(), QStringLiteral("fuzz"));
         const std::vector<blocks::Block> found = blocks::findBlocks(saved.lines());
         if (found.size() != 1 || saved.lines().mid(found[0].first, 4) != block)

@@ -2,8 +2,8 @@
 // attributes, mode and hard links; refuses to write what could not be read
 // back; and takes file names as the system holds them, UTF-8 or not.
 
-#include "support/core/corehelpers.h"
 #include "document/fileio.h"
+#include "support/core/corehelpers.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -2,9 +2,9 @@
 // reference data are refused before they are written, and a setting value
 // holding a line break stops the save before anything is written.
 
-#include "support/core/corehelpers.h"
 #include "document/pickedtext.h"
 #include "document/settingsmap.h"
+#include "support/core/corehelpers.h"
 
 #include <QtTest>
 
