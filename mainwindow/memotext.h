@@ -3,9 +3,19 @@
 #include <QString>
 
 class QPlainTextEdit;
+class QTextDocument;
 
-// A memo's content as memo text (lines joined by CR LF) and back.
+// A memo's content as memo text (lines joined by CR LF) and back. The memo
+// shows characters the text widget keeps for itself as stand-ins, and a line
+// of more than a few thousand characters folded to its start and end (the
+// rest kept beside the memo's document); memo text always has them as they
+// are.
 QString memoText(const QPlainTextEdit* memo);
 void setMemoText(QPlainTextEdit* memo, const QString& text);
 // Appends memo text at the end, starting on a line of its own.
 void appendMemoText(QPlainTextEdit* memo, const QString& text);
+
+// Memo text as `document` shows it, ready to insert (a paste), and text
+// taken from `document` (a copied selection) as memo text.
+QString shownMemoText(QTextDocument* document, const QString& text);
+QString ownMemoText(const QTextDocument* document, const QString& raw);

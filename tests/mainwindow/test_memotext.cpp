@@ -1,9 +1,12 @@
 // The block memos hold text in a form of their own (a block's lines share one
 // paragraph); what goes in must come out unchanged, and appending must start
 // on a fresh line whatever form the memo's end has.
+#include "mainwindow/blockmemo.h"
 #include "mainwindow/memotext.h"
 #include "mainwindow/tform1.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -19,6 +22,9 @@ private slots:
     void appendStartsOnAFreshLine_data();
     void appendStartsOnAFreshLine();
     void softBreakTypedByTheUserEndsALine();
+    void longLinesFolded_data();
+    void longLinesFolded();
+    void pasteAndCopyGiveTheText();
 };
 
 static QString manyLines(int count, bool withGaps) {
@@ -99,6 +105,58 @@ void TestMemoText::softBreakTypedByTheUserEndsALine() {
     QTest::keyClicks(&memo, QStringLiteral("}"));
     QTest::keyClick(&memo, Qt::Key_Return);
     QCOMPARE(memoText(&memo), QStringLiteral("getAuto Z {\r\n}\r\n"));
+}
+
+// A line of megabytes shows only its start and end, so typing in the memo
+// stays quick; the whole line comes back out.
+void TestMemoText::longLinesFolded_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("longLines");
+    const QString longLine(20000, QLatin1Char('x'));
+    QTest::newRow("one long line") << longLine << 1;
+    QTest::newRow("in a block") << "buyAuto " + longLine + " {\r\n\tnpc " + longLine + "\r\n}\r\n"
+                                << 2;
+    QString separators = longLine;
+    separators[1023] = QChar(0x2028);
+    separators[18977] = QChar(0xE000);
+    QTest::newRow("stand-ins at the fold's edges") << separators + "\r\n" << 1;
+    QString folds = longLine;
+    folds[5000] = QChar(0xF000);
+    folds[1024] = QChar(0xF8FF);
+    QTest::newRow("the fold characters themselves") << folds << 1;
+    QString pairs;
+    for (int i = 0; i < 6000; ++i)
+        pairs += QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("surrogate pairs") << pairs + "\r\n" << 1;
+    QTest::newRow("just under the fold") << QString(4096, QLatin1Char('y')) << 0;
+}
+
+void TestMemoText::longLinesFolded() {
+    QFETCH(QString, text);
+    QFETCH(int, longLines);
+    QPlainTextEdit memo;
+    setMemoText(&memo, text);
+    QCOMPARE(memoText(&memo), text);
+    if (longLines > 0)
+        QVERIFY(memo.document()->characterCount() < longLines * 2100 + 100);
+    appendMemoText(&memo, text);
+    QCOMPARE(memoText(&memo), text + (text.endsWith(QLatin1Char('\n')) ? "" : "\r\n") + text);
+}
+
+// A paste goes in as the memo's own form, and a copy gives the text itself.
+void TestMemoText::pasteAndCopyGiveTheText() {
+    BlockMemo memo;
+    const QString text = "##### A #####\r\ngetAuto " + QString(50000, QLatin1Char('z')) +
+                         " {\r\n\tpassive\r\n}\r\n\r\n" + manyLines(200, true);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(memoText(&memo), text);
+    QVERIFY(memo.document()->blockCount() < 60);
+    QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
+    QString copied = text;
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             copied.replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 
 QTEST_MAIN(TestMemoText)
