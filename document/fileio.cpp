@@ -113,7 +113,7 @@ QByteArray readAll(int fd, qint64 expected, qint64 limit, const QString& shown) 
 QString keepOwnership(int fd, const struct stat& old, const QByteArray& oldPath) {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0)
         (void)::fchown(fd, uid_t(-1), old.st_gid);
-    const QString attributes = fileio::posix::copyExtendedAttributes(oldPath, fd);
+    QString attributes = fileio::posix::copyExtendedAttributes(oldPath, fd);
     if (!attributes.isEmpty())
         return attributes;
     if (::fchmod(fd, old.st_mode & 07777) != 0)

@@ -15,8 +15,8 @@ void BlockMemo::insertFromMimeData(const QMimeData* source) {
 }
 
 QMimeData* BlockMemo::createMimeDataFromSelection() const {
-    auto* data = new QMimeData;
+    auto* mime = new QMimeData;
     QString text = ownMemoText(document(), textCursor().selectedText());
-    data->setText(text.replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    return data;
+    mime->setText(text.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    return mime;
 }

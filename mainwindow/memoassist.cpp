@@ -215,7 +215,7 @@ bool memoassist::outsideBlocksAt(const QTextDocument* document, int position) {
     const int line = int(
         paragraph.text().left(position - paragraph.position()).count(QChar(QChar::LineSeparator)));
     const MemoLineWalk here(paragraph, line);
-    const QString text = here.text();
+    const QString& text = here.text();
     if (text.isEmpty())
         return false;
     // The block the line belongs to opens at the nearest opening line above
