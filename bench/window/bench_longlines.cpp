@@ -102,10 +102,7 @@ int run(qsizetype lineMb, qsizetype pasteMb) {
     StartupOptions options;
     options.programDir = bot;
     options.databasePath = QStringLiteral(LUMSET_DATABASE_PATH);
-    if (!startLumset(options)) {
-        std::fprintf(stderr, "the program did not start\n");
-        return 1;
-    }
+    startLumset(options);
     while (!(Form1->windowHandle() && Form1->windowHandle()->isExposed()))
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     auto* tabs = Form1->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
