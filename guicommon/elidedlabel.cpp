@@ -9,7 +9,8 @@ ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
+    // The frame only: QLabel's own painting would draw the text whole.
+    QFrame::paintEvent(event); // NOLINT(bugprone-parent-virtual-call)
     QPainter painter(this);
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     QStringList lines = text().split(QLatin1Char('\n'));
