@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -67,10 +68,14 @@ QTextCharFormat markFormat() {
 NameMarks::NameMarks(const QString& baseDir, QTabWidget* pages, QStatusBar* statusBar,
                      QObject* parent)
     : QObject(parent), m_baseDir(baseDir), m_pages(pages), m_statusBar(statusBar),
-      m_pause(new QTimer(this)), m_countButton(new QToolButton(statusBar)) {
+      m_pause(new QTimer(this)), m_nextSlice(new QTimer(this)),
+      m_countButton(new QToolButton(statusBar)) {
     m_pause->setSingleShot(true);
     m_pause->setInterval(300);
     connect(m_pause, &QTimer::timeout, this, &NameMarks::checkAll);
+    m_nextSlice->setSingleShot(true);
+    m_nextSlice->setInterval(0);
+    connect(m_nextSlice, &QTimer::timeout, this, &NameMarks::continueCheck);
 
     m_countButton->setObjectName(QStringLiteral("UnknownNames"));
     m_countButton->setAutoRaise(true);
@@ -121,6 +126,9 @@ const bottables::BotTables& NameMarks::tables() {
 }
 
 void NameMarks::scheduleCheck() {
+    // A check under way counts what is no longer there: it starts over.
+    m_nextSlice->stop();
+    m_walk = Walk{};
     m_pause->start();
 }
 
@@ -179,39 +187,77 @@ void NameMarks::showFieldMark(Checked& checked) {
     checked.icon->setToolTip(mark ? namecheck::tipFor(*mark, tables()) : QString());
 }
 
+void NameMarks::findInField(std::size_t index, std::vector<Found>& found) {
+    const QString text = m_checked[index].field->text();
+    if (text.trimmed().isEmpty())
+        return;
+    if (const auto mark = namecheck::fieldMark(text, m_checked[index].kind, tables()))
+        found.push_back({int(index), mark->start, mark->length});
+}
+
+void NameMarks::findInParagraph(std::size_t index, const QTextBlock& block, bool& inside,
+                                std::vector<Found>& found) {
+    qsizetype offset = block.position();
+    for (const QString& line : linesOf(block)) {
+        if (!line.isEmpty()) {
+            for (const namecheck::Mark& mark : namecheck::lineMarks(line, inside, tables()))
+                found.push_back({int(index), offset + mark.start, mark.length});
+            if (const std::optional<bool> state = namecheck::blockStateAfter(line))
+                inside = *state;
+        }
+        offset += line.size() + 1;
+    }
+}
+
 std::vector<NameMarks::Found> NameMarks::findAll() {
     std::vector<Found> found;
     for (std::size_t i = 0; i < m_checked.size(); ++i) {
-        const Checked& checked = m_checked[i];
-        if (checked.field) {
-            const QString text = checked.field->text();
-            if (text.trimmed().isEmpty())
-                continue;
-            if (const auto mark = namecheck::fieldMark(text, checked.kind, tables()))
-                found.push_back({int(i), mark->start, mark->length});
+        if (m_checked[i].field) {
+            findInField(i, found);
             continue;
         }
         bool inside = false;
-        for (QTextBlock block = checked.memo->document()->firstBlock(); block.isValid();
-             block = block.next()) {
-            qsizetype offset = block.position();
-            for (const QString& line : linesOf(block)) {
-                if (!line.isEmpty()) {
-                    for (const namecheck::Mark& mark : namecheck::lineMarks(line, inside, tables()))
-                        found.push_back({int(i), offset + mark.start, mark.length});
-                    if (const std::optional<bool> state = namecheck::blockStateAfter(line))
-                        inside = *state;
-                }
-                offset += line.size() + 1;
-            }
-        }
+        for (QTextBlock block = m_checked[i].memo->document()->firstBlock(); block.isValid();
+             block = block.next())
+            findInParagraph(i, block, inside, found);
     }
     return found;
 }
 
 void NameMarks::checkAll() {
     m_pause->stop();
-    m_count = int(findAll().size());
+    m_walk = Walk{};
+    continueCheck();
+}
+
+void NameMarks::continueCheck() {
+    // A memo of megabytes takes seconds to check; it is checked in slices
+    // short enough that typing and painting go on between them.
+    constexpr qint64 kSliceMs = 20;
+    QElapsedTimer slice;
+    slice.start();
+    std::vector<Found> found;
+    while (m_walk.checked < m_checked.size()) {
+        const Checked& checked = m_checked[m_walk.checked];
+        if (checked.field) {
+            findInField(m_walk.checked++, found);
+        } else if (m_walk.block.isValid()) {
+            findInParagraph(m_walk.checked, m_walk.block, m_walk.inside, found);
+            m_walk.block = m_walk.block.next();
+            if (!m_walk.block.isValid())
+                ++m_walk.checked;
+        } else {
+            m_walk.block = checked.memo->document()->firstBlock();
+            m_walk.inside = false;
+        }
+        m_walk.count += int(found.size());
+        found.clear();
+        if (slice.elapsed() >= kSliceMs && m_walk.checked < m_checked.size()) {
+            m_nextSlice->start();
+            return;
+        }
+    }
+    m_count = m_walk.count;
     m_countButton->setText(namecheck::unknownNamesText(m_count));
     m_countButton->setVisible(m_count > 0);
 }

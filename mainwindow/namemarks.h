@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTextBlock>
 #include <QTextLayout>
 #include <optional>
 #include <vector>
@@ -15,7 +16,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QStatusBar;
 class QTabWidget;
-class QTextBlock;
 class QTimer;
 class QToolButton;
 class QWidget;
@@ -47,7 +47,8 @@ public slots:
     // Selects the next marked name after the text cursor, across the memos
     // and fields, and shows its page; from the first one when none is after.
     void selectNext();
-    // Counts again now (normally after a pause; see the class comment).
+    // Counts again from the start (normally after a pause; see the class
+    // comment). The count of a large memo is finished in later slices.
     void checkAll();
 
 private:
@@ -69,7 +70,14 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Marks of a paragraph with their positions in it.
     std::vector<namecheck::Mark> marksOfParagraph(const QTextBlock& block);
+    void findInField(std::size_t index, std::vector<Found>& found);
+    // The marks of a memo paragraph, with their positions in the memo;
+    // `inside` (whether a block is open) goes in as the paragraphs before
+    // leave it and comes out as this one leaves it.
+    void findInParagraph(std::size_t index, const QTextBlock& block, bool& inside,
+                         std::vector<Found>& found);
     std::vector<Found> findAll();
+    void continueCheck();
     void showFieldMark(Checked& checked);
 
     QString m_baseDir;
@@ -78,6 +86,14 @@ private:
     std::optional<bottables::BotTables> m_tables;
     std::vector<Checked> m_checked;
     QTimer* m_pause;
+    QTimer* m_nextSlice;
+    // Where the count under way has got to.
+    struct Walk {
+        std::size_t checked = 0;
+        QTextBlock block;
+        bool inside = false;
+        int count = 0;
+    } m_walk;
     QToolButton* m_countButton;
     int m_count = 0;
 };

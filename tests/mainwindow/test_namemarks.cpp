@@ -3,6 +3,7 @@
 // the count in the status line and F8 (or a click on the count) moving from
 // one to the next. The tables are the bot folder's own when it has them.
 
+#include "botfolder/namecheck.h"
 #include "support/core/bytes.h"
 #include "support/gui/session.h"
 #include "support/gui/userinput.h"
@@ -122,6 +123,7 @@ private slots:
     void countAndNextMark();
     void unreadableTableReported();
     void marksChangeNoSave();
+    void largeMemoCountedWhole();
 };
 
 // A bot version that calls AL_HEAL "Healing Light": with its table the
@@ -270,6 +272,27 @@ void TestNameMarks::marksChangeNoSave() {
     const QByteArray saved = bot.read("control/config.txt");
     QVERIFY(saved.startsWith("lockMap ayoataya\r\n"));
     QVERIFY(saved.contains("\r\nattackSkillSlot Sanctuary {\r\n}\r\n"));
+}
+
+// A memo of many thousands of lines is counted a piece at a time between
+// the window's other work; the count still covers all of it, and an edit
+// starts it over.
+void TestNameMarks::largeMemoCountedWhole() {
+    constexpr int kBlocks = 60000;
+    QStringList blocks;
+    for (int i = 0; i < kBlocks; ++i)
+        blocks += QStringList{"partySkill Sanctuary {", "\tlvl 1", "}"};
+    BotFolder bot;
+    QVERIFY(bot.write("control/config.txt", configWith(blocks)));
+    Session s(bot);
+    s.load(bot.configPath());
+    QTRY_COMPARE_WITH_TIMEOUT(countButton(s)->text(), namecheck::unknownNamesText(kBlocks), 20000);
+
+    auto* memo = s.get<QPlainTextEdit>("MSkills");
+    QTextCursor cursor = memo->document()->find("Sanctuary");
+    cursor.insertText("Santuary");
+    QTRY_COMPARE_WITH_TIMEOUT(countButton(s)->text(), namecheck::unknownNamesText(kBlocks - 1),
+                              20000);
 }
 
 QTEST_MAIN(TestNameMarks)
