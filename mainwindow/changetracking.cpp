@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 void TForm1::watchForChanges() {
@@ -35,8 +37,8 @@ void TForm1::watchForChanges() {
         connect(field, &QLineEdit::textChanged, this, &TForm1::controlEdited);
     // Colouring a memo does not change its contents.
     for (size_t k = 0; k < m_memos.size(); ++k) {
-        connect(m_memos[k]->document(), &QTextDocument::contentsChanged, this,
-                [this, k] { memoEdited(k); });
+        connect(m_memos[k]->document(), &QTextDocument::contentsChange, this,
+                [this, k](int position, int, int added) { memoEdited(k, position, added); });
     }
     rememberMemos();
 }
@@ -48,14 +50,34 @@ void TForm1::controlEdited() {
     updateMarker();
 }
 
-void TForm1::memoEdited(size_t kind) {
-    if (m_showing)
+void TForm1::memoEdited(size_t kind, qsizetype position, qsizetype added) {
+    MemoLeft& left = m_memoLeft[kind];
+    if (m_showing) {
+        // Whatever is shown now is compared whole.
+        left.head = left.tail = 0;
         return;
-    // A memo whose length differs from what it showed has changed; only one
-    // of the same length is read and compared (an edit and its undo).
-    const QTextDocument* text = m_memos[kind]->document();
-    m_memoChanged[kind] =
-        text->characterCount() != m_memoLength[kind] || memoText(m_memos[kind]) != m_memoLeft[kind];
+    }
+    // What no edit since has touched: the head and tail of the memo left as
+    // they were. A memo of another length has changed; one of the same
+    // length (an edit and its undo, a character typed over another) is
+    // compared only between them, so a keystroke in a memo of megabytes
+    // reads only what it touched.
+    const QTextDocument* document = m_memos[kind]->document();
+    const qsizetype length = document->characterCount() - 1;
+    left.head = qMin(left.head, position);
+    left.tail = qMax<qsizetype>(0, qMin(left.tail, length - position - added));
+    if (length != left.raw.size()) {
+        m_memoChanged[kind] = true;
+    } else {
+        const qsizetype end = qMax(left.head, length - left.tail);
+        QTextCursor touched(m_memos[kind]->document());
+        touched.setPosition(int(left.head));
+        touched.setPosition(int(end), QTextCursor::KeepAnchor);
+        const std::optional<bool> same = sameMemoSpan(
+            QStringView(left.raw).mid(left.head, end - left.head), touched.selectedText());
+        m_memoChanged[kind] =
+            same ? !*same : memoText(m_memos[kind]) != ownMemoText(document, left.raw);
+    }
     updateMarker();
 }
 
@@ -84,8 +106,9 @@ void TForm1::updateMarker() {
 
 void TForm1::rememberMemos() {
     for (size_t k = 0; k < m_memos.size(); ++k) {
-        m_memoLeft[k] = memoText(m_memos[k]);
-        m_memoLength[k] = m_memos[k]->document()->characterCount();
+        MemoLeft& left = m_memoLeft[k];
+        left.raw = m_memos[k]->document()->toRawText();
+        left.head = left.tail = left.raw.size();
         m_memoChanged[k] = false;
     }
     updateMarker();

@@ -2,8 +2,6 @@
 // block sections read and write them.
 #include "mainwindow/memotext.h"
 
-#include "document/configlines.h"
-
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -102,22 +100,13 @@ bool needsStandIns(QStringView text) {
     return false;
 }
 
-// One memo line as the memo shows it.
-QString shownLine(QStringView line, Folds& folds) {
-    QString shown;
-    if (!needsStandIns(line)) {
-        shown = line.toString();
-    } else {
-        shown.reserve(line.size() + 16);
-        for (const QChar c : line) {
-            if (isStandIn(c.unicode()))
-                shown += QChar(kEscape);
-            const char16_t standIn = standInFor(c.unicode());
-            shown += standIn != 0 ? QChar(standIn) : c;
-        }
+// Appends `shown` (a line as the memo shows it) to `out`, folded when it is
+// longer than kFoldAbove.
+void appendFolded(QStringView shown, Folds& folds, QString& out) {
+    if (shown.size() <= kFoldAbove) {
+        out += shown;
+        return;
     }
-    if (shown.size() <= kFoldAbove)
-        return shown;
     qsizetype head = kFoldKeep;
     qsizetype tail = shown.size() - kFoldKeep;
     // Neither a surrogate pair nor an escape and what it escapes is split.
@@ -125,32 +114,63 @@ QString shownLine(QStringView line, Folds& folds) {
         --head;
     if (shown.at(tail).isLowSurrogate() || shown.at(tail - 1).unicode() == kEscape)
         --tail;
-    const char16_t fold = folds.fold(shown.mid(head, tail - head));
-    if (fold == 0)
-        return shown;
-    return shown.left(head) + QChar(fold) + shown.mid(tail);
+    const char16_t fold = folds.fold(shown.mid(head, tail - head).toString());
+    if (fold == 0) {
+        out += shown;
+        return;
+    }
+    out += shown.left(head);
+    out += QChar(fold);
+    out += shown.mid(tail);
+}
+
+// Appends one memo line as the memo shows it to `out`.
+void appendShownLine(QStringView line, Folds& folds, QString& out) {
+    if (!needsStandIns(line)) {
+        appendFolded(line, folds, out);
+        return;
+    }
+    QString shown;
+    shown.reserve(line.size() + 16);
+    for (const QChar c : line) {
+        if (isStandIn(c.unicode()))
+            shown += QChar(kEscape);
+        const char16_t standIn = standInFor(c.unicode());
+        shown += standIn != 0 ? QChar(standIn) : c;
+    }
+    appendFolded(shown, folds, out);
 }
 
 // Memo text as the memo's paragraphs: a text document pays for every
-// paragraph it holds far more than for its characters, so the lines of one
-// block share a paragraph, held apart by line separators; an empty line (the
-// gap between two blocks) and every 64th line start a new paragraph, which
-// keeps each one short to lay out. The memo shows the same lines either way.
-QString shownText(const QString& text, Folds& folds) {
+// paragraph it holds far more than for its characters, so up to
+// kLinesPerParagraph lines share a paragraph, held apart by line separators.
+// A paragraph is laid out whole whenever a line of it changes or comes into
+// view, so one is also closed once it holds kParagraphChars characters. The
+// memo shows the same lines either way. Lines end at CR LF, a lone CR or a
+// lone LF; a break at the very end starts no further line.
+QString shownText(QStringView text, Folds& folds) {
     constexpr int kLinesPerParagraph = 64;
-    const QStringList lines = ConfigLines::splitLines(text);
-    const bool endsWithBreak =
-        !text.isEmpty() && (text.back() == QLatin1Char('\n') || text.back() == QLatin1Char('\r'));
+    constexpr qsizetype kParagraphChars = 8192;
     QString plain;
-    plain.reserve(qMin<qsizetype>(text.size(), lines.size() * (2 * kFoldKeep + 2)));
+    plain.reserve(text.size() + 16);
+    const QChar* chars = text.data();
+    const qsizetype size = text.size();
     int linesInParagraph = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        plain += shownLine(lines.at(i), folds);
-        if (i + 1 == lines.size() && !endsWithBreak)
+    qsizetype paragraphStart = 0;
+    qsizetype start = 0;
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && chars[end] != u'\n' && chars[end] != u'\r')
+            ++end;
+        appendShownLine(text.mid(start, end - start), folds, plain);
+        if (end == size)
             break;
-        if (lines.at(i).isEmpty() || ++linesInParagraph == kLinesPerParagraph) {
+        start = end + (chars[end] == u'\r' && end + 1 < size && chars[end + 1] == u'\n' ? 2 : 1);
+        if (++linesInParagraph == kLinesPerParagraph ||
+            plain.size() - paragraphStart >= kParagraphChars) {
             plain += QLatin1Char('\n');
             linesInParagraph = 0;
+            paragraphStart = plain.size();
         } else {
             plain += QChar(QChar::LineSeparator);
         }
@@ -194,6 +214,31 @@ QString ownMemoText(const QTextDocument* document, const QString& raw) {
     }
     text.append(chars + run, size - run);
     return text;
+}
+
+std::optional<bool> sameMemoSpan(QStringView before, QStringView now) {
+    if (before.size() != now.size())
+        return false;
+    const auto lineEnd = [](char16_t c) {
+        return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    };
+    // Up to the first place they differ, both read the same; there a
+    // character that stands for itself (or a line end, CR LF) differs from
+    // whatever the other holds unless one is a CR, a stand-in or a fold.
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const char16_t a = before[i].unicode();
+        const char16_t b = now[i].unicode();
+        if (a == b || (lineEnd(a) && lineEnd(b)))
+            continue;
+        const auto plain = [&lineEnd](char16_t c) {
+            return c != u'\r' &&
+                   (c < 0x2028 || lineEnd(c) || (standInFor(c) == 0 && !isStandIn(c)));
+        };
+        if (plain(a) && plain(b))
+            return false;
+        return std::nullopt;
+    }
+    return true;
 }
 
 QString memoText(const QPlainTextEdit* memo) {

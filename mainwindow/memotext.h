@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QPlainTextEdit;
 class QTextDocument;
@@ -19,3 +20,10 @@ void appendMemoText(QPlainTextEdit* memo, const QString& text);
 // taken from `document` (a copied selection) as memo text.
 QString shownMemoText(QTextDocument* document, const QString& text);
 QString ownMemoText(const QTextDocument* document, const QString& raw);
+
+// Whether two equally placed stretches of a memo's raw text (its document's
+// text, paragraph ends and all) stand for the same memo text, when what lies
+// around them is the same: compared as they stand, without reading the whole
+// memo. Nullopt when only the whole memo text can tell (they differ at a
+// stand-in, a folded line or a CR).
+std::optional<bool> sameMemoSpan(QStringView before, QStringView now);

@@ -145,8 +145,9 @@ private:
     void preparePage(int index);
     void watchForChanges();
     // The modified marker follows holdsChanges(); a memo's check compares
-    // its text only when its length is what the last load or save left.
-    void memoEdited(size_t kind);
+    // its text only when its length is what the last load or save left, and
+    // then only the part that edits touched.
+    void memoEdited(size_t kind, qsizetype position, qsizetype added);
     void controlEdited();
     bool controlsDiffer() const;
     void updateMarker();
@@ -231,8 +232,14 @@ private:
     // Whether each memo, and the controls, differ from what they showed
     // after the last load or save.
     std::array<bool, blocks::kKindCount> m_memoChanged{};
-    std::array<int, blocks::kKindCount> m_memoLength{};
-    std::array<QString, blocks::kKindCount> m_memoLeft;
+    // Each memo's document text after the last load or save, and how much
+    // of its head and tail no edit has touched since.
+    struct MemoLeft {
+        QString raw;
+        qsizetype head = 0;
+        qsizetype tail = 0;
+    };
+    std::array<MemoLeft, blocks::kKindCount> m_memoLeft;
     // The change on disk the player chose not to reload.
     fileio::FileStamp m_dismissedStamp;
     bool m_controlsChanged = false;

@@ -40,6 +40,8 @@ class TestDocument : public QObject {
 private slots:
     void editSetsMarker_data();
     void editSetsMarker();
+    void memoEditOfTheSameLength_data();
+    void memoEditOfTheSameLength();
     void saveAndLoadClearMarker();
     void failedSaveKeepsMarker();
     void replaceQuestion_data();
@@ -91,6 +93,59 @@ void TestDocument::editSetsMarker() {
     }
     QVERIFY(modified(s.window));
     QCOMPARE(s.window->windowTitle(), QStringLiteral("lumset: a.txt[*]"));
+}
+
+void TestDocument::memoEditOfTheSameLength_data() {
+    QTest::addColumn<QString>("selected"); // selected in the memo's own text
+    QTest::addColumn<QString>("typed");    // over it; "\n" is Enter
+    QTest::addColumn<bool>("undone");
+    QTest::addColumn<bool>("changed");
+    const QString separator(QChar::LineSeparator);
+    QTest::newRow("letter over another") << "5"
+                                         << "6" << false << true;
+    QTest::newRow("letter over itself") << "5"
+                                        << "5" << false << false;
+    QTest::newRow("letter typed and undone") << "5"
+                                             << "6" << true << false;
+    QTest::newRow("line end over a line end") << separator << "\n" << false << false;
+    QTest::newRow("line end over a letter") << "5"
+                                            << "\n"
+                                            << false << true;
+    // The memo shows the file's own line separator as a stand-in.
+    QTest::newRow("line end over a stand-in") << QString(QChar(0xE028)) << "\n" << false << true;
+}
+
+// A memo as long as the load left it is compared by what it holds, over
+// the stretch the edits touched.
+void TestDocument::memoEditOfTheSameLength() {
+    QFETCH(QString, selected);
+    QFETCH(QString, typed);
+    QFETCH(bool, undone);
+    QFETCH(bool, changed);
+    BotFolder bot;
+    QVERIFY(bot.write("control/a.txt", "lockMap geffen\r\n##### Y #####\r\ngetAuto Y {\r\n"
+                                       "\tminAmount 5\r\n\tnpc a\xE2\x80\xA8"
+                                       "b\r\n}\r\n"));
+    Session s(bot);
+    s.load(bot.path("control/a.txt"));
+    s.get<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    auto* memo = s.get<QPlainTextEdit>("MSTORE");
+    const qsizetype at = memo->document()->toRawText().indexOf(selected);
+    QVERIFY(at > 0);
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(int(at));
+    cursor.setPosition(int(at + selected.size()), QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+    memo->setFocus();
+    if (typed == QLatin1String("\n"))
+        QTest::keyClick(memo, Qt::Key_Return);
+    else
+        typeText(memo, typed);
+    if (undone) {
+        QVERIFY(modified(s.window));
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(modified(s.window), changed);
 }
 
 void TestDocument::saveAndLoadClearMarker() {

@@ -47,6 +47,8 @@ void TestMemoText::roundTrip_data() {
         << QStringLiteral("##### A #####\r\nattackSkillSlot A {\r\n\tlvl 1\r\n}\r\n\r\n");
     QTest::newRow("long run without gaps") << manyLines(300, false);
     QTest::newRow("long run with gaps") << manyLines(300, true);
+    QTest::newRow("lines of thousands of characters")
+        << (QString(3000, QLatin1Char('q')) + QStringLiteral("\r\n")).repeated(30);
     QTest::newRow("unicode") << QString::fromUtf8(
         "##### Зелье \xC2\xA0 #####\r\ngetAuto 红色药水 \xF0\x9F\x98\x80 {\r\n\tpassive \r\n}\r\n");
 }
