@@ -2,9 +2,13 @@
 // line of 10 MB, and a paste of 50 MB into the buy memo, through the real
 // main window. Every step a player waits for is timed against a fixed
 // budget: the load with the memo's tab in front, a key typed at the end of
-// the long line and at its start, the memo's tool tip over it, a save, and
-// the paste (with one round of event processing after each, so layout and
-// painting count). Memory is bounded by the peak the process reaches.
+// the long line and at its start, the memo's tool tip over it, a save, the
+// paste, a key typed after it, a save of the memo it leaves and a key typed
+// over a selected character (with one round of event processing after each,
+// so layout and painting count); work the window leaves for later (the count
+// of unknown names after a pause) counts as the longest it keeps the window
+// busy at once. Memory is bounded by the peak the process reaches, up to the
+// paste and at the end.
 //
 // Usage: bench_longlines [line MB] [paste MB]   (defaults: 10 and 50)
 
@@ -44,6 +48,21 @@ double timedMs(const std::function<void()>& step) {
     step();
     QApplication::processEvents();
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The longest the window is busy at once while its events run for
+// `forMs`: work left for later (a check after a pause in typing) counts.
+double longestStallMs(int forMs) {
+    QElapsedTimer total;
+    total.start();
+    double longest = 0;
+    while (total.elapsed() < forMs) {
+        QElapsedTimer step;
+        step.start();
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        longest = qMax(longest, double(step.nsecsElapsed()) / 1e6);
+    }
+    return longest;
 }
 
 double peakMemoryMb() {
@@ -161,6 +180,17 @@ int run(qsizetype lineMb, qsizetype pasteMb) {
                   kPasteBudgetMs);
     met &= report("key typed after the paste",
                   timedMs([memo] { typeKey(memo, Qt::Key_C, QStringLiteral("c")); }), kKeyBudgetMs);
+    met &= report("longest wait for the window in the second after the paste", longestStallMs(1000),
+                  kKeyBudgetMs);
+    met &= report("peak memory up to the paste", peakMemoryMb(), kPeakMemoryMb, "MB");
+    met &= report("save after the paste", timedMs([] { Form1->N3Click(); }), kSaveBudgetMs);
+    // Typing over a selected character leaves the memo as long as the save
+    // left it.
+    memo->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+    met &= report("key typed over a selected character after the paste",
+                  timedMs([memo] { typeKey(memo, Qt::Key_D, QStringLiteral("d")); }), kKeyBudgetMs);
+    met &= report("longest wait for the window in the second after that key", longestStallMs(1000),
+                  kKeyBudgetMs);
     met &= report("peak memory", peakMemoryMb(), kPeakMemoryMb, "MB");
     stopLumset();
     guicommon::setModalRunner({});
