@@ -141,10 +141,13 @@ ConfigLines::Applied ConfigLines::apply(const LineEdit& edit) {
     Applied applied;
     applied.newIndex.assign(size_t(m_lines.size()), -1);
     applied.inserted.assign(insertions.size(), -1);
+    qsizetype count = m_lines.size();
+    for (const auto& insertion : insertions)
+        count += insertion.lines.size();
     QStringList lines;
     QByteArray breaks;
-    lines.reserve(m_lines.size());
-    breaks.reserve(m_lines.size());
+    lines.reserve(count);
+    breaks.reserve(count);
     size_t next = 0;
     for (qsizetype i = 0; i <= m_lines.size(); ++i) {
         for (; next < order.size() && insertions[order[next]].slot == i; ++next) {

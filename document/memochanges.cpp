@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 using namespace blocks;
 
@@ -129,11 +130,14 @@ public:
 
     std::vector<Op> ops(Tier tier) {
         m_ops.clear();
+        // Every line of either side is one operation at most (a kept line
+        // stands for one of each).
+        m_ops.reserve(size_t(m_source.lines.size() + m_memo.size()));
         const std::vector<Unit> a = unitsOf(m_source.lines);
         const std::vector<Unit> b = unitsOf(m_memo);
         if (tier == Whole) {
             gap(a, 0, qsizetype(a.size()), b, 0, qsizetype(b.size()), false);
-            return m_ops;
+            return std::exchange(m_ops, {});
         }
         const auto matches = commonSubsequence(
             qsizetype(a.size()), qsizetype(b.size()), [&](qsizetype x, qsizetype y) {
@@ -148,7 +152,7 @@ public:
             y = match.second + 1;
         }
         gap(a, x, qsizetype(a.size()), b, y, qsizetype(b.size()), tier == Lines);
-        return m_ops;
+        return std::exchange(m_ops, {});
     }
 
 private:
