@@ -178,18 +178,13 @@ QString shownText(QStringView text, Folds& folds) {
     return plain;
 }
 
-} // namespace
-
-QString ownMemoText(const QTextDocument* document, const QString& raw) {
-    // Paragraph ends and the line separators setMemoText uses both end a
-    // line. One pass copies runs of ordinary characters whole: a load reads
-    // every memo back (to restore it should the load fail) and a save reads
-    // all three.
-    const Folds& folds = Folds::of(document);
-    const QChar* chars = raw.constData();
+// Appends `raw`, text of a memo's document, as memo text. Paragraph ends
+// and the line separators shownText uses both end a line. One pass copies
+// runs of ordinary characters whole: a load reads every memo back (to
+// restore it should the load fail) and a save reads all three.
+void appendOwnText(const Folds& folds, QStringView raw, QString& text) {
+    const QChar* chars = raw.data();
     const qsizetype size = raw.size();
-    QString text;
-    text.reserve(size + size / 32 + 16);
     qsizetype run = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = chars[i].unicode();
@@ -206,13 +201,21 @@ QString ownMemoText(const QTextDocument* document, const QString& raw) {
             text += chars[++i];
         } else if (const QString* middle = isFold(c) ? folds.middle(c) : nullptr) {
             // The folded middle is shown text too.
-            text += ownMemoText(document, *middle);
+            appendOwnText(folds, *middle, text);
         } else {
             text += QChar(ownFor(c));
         }
         run = i + 1;
     }
     text.append(chars + run, size - run);
+}
+
+} // namespace
+
+QString ownMemoText(const QTextDocument* document, const QString& raw) {
+    QString text;
+    text.reserve(raw.size() + raw.size() / 32 + 16);
+    appendOwnText(Folds::of(document), raw, text);
     return text;
 }
 
@@ -242,9 +245,20 @@ std::optional<bool> sameMemoSpan(QStringView before, QStringView now) {
 }
 
 QString memoText(const QPlainTextEdit* memo) {
-    // The raw text keeps every character as typed (the plain-text view would
-    // turn no-break spaces into blanks).
-    return ownMemoText(memo->document(), memo->document()->toRawText());
+    // Paragraph by paragraph, so a memo of megabytes is not copied whole
+    // first; their raw text keeps every character as typed (the plain-text
+    // view would turn no-break spaces into blanks).
+    const QTextDocument* document = memo->document();
+    const Folds& folds = Folds::of(document);
+    const qsizetype size = document->characterCount();
+    QString text;
+    text.reserve(size + size / 32 + 16);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block != document->begin())
+            text += QLatin1String("\r\n");
+        appendOwnText(folds, block.text(), text);
+    }
+    return text;
 }
 
 QString shownMemoText(QTextDocument* document, const QString& text) {
