@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -18,6 +20,29 @@ QAction* addShortcut(QWidget* window, const char* name, const QKeySequence& keys
     action->setShortcutContext(Qt::WindowShortcut);
     window->addAction(action);
     return action;
+}
+
+// The memo's lines: the lines of one paragraph are held apart by line
+// separators (see memotext.h), so a paragraph holds one line more than it
+// has separators.
+int linesIn(QStringView paragraph) {
+    return int(paragraph.count(QChar(QChar::LineSeparator))) + 1;
+}
+
+int lineCount(const QTextDocument* document) {
+    int count = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        count += linesIn(block.text());
+    return count;
+}
+
+// The number (from 1) of the line the cursor is on.
+int cursorLine(const QTextCursor& cursor) {
+    int line = 0;
+    const QTextBlock here = cursor.block();
+    for (QTextBlock block = here.document()->begin(); block != here; block = block.next())
+        line += linesIn(block.text());
+    return line + linesIn(QStringView(here.text()).left(cursor.positionInBlock()));
 }
 
 } // namespace
@@ -54,15 +79,25 @@ QPlainTextEdit* MemoSearch::shownMemo() const {
 }
 
 void MemoSearch::goToLine(QPlainTextEdit* memo, int line) {
-    const QTextBlock block = memo->document()->findBlockByNumber(line - 1);
-    if (!block.isValid())
+    QTextBlock block = memo->document()->begin();
+    for (; block.isValid() && line > linesIn(block.text()); block = block.next())
+        line -= linesIn(block.text());
+    if (!block.isValid() || line < 1)
         return;
+    const QString text = block.text();
+    qsizetype start = 0;
+    for (int i = 1; i < line; ++i)
+        start = text.indexOf(QChar(QChar::LineSeparator), start) + 1;
+    qsizetype end = text.indexOf(QChar(QChar::LineSeparator), start);
+    if (end < 0)
+        end = text.size();
     for (int page = 0; page < m_pages->count(); ++page) {
         if (m_pages->widget(page)->isAncestorOf(memo))
             m_pages->setCurrentIndex(page);
     }
     QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.setPosition(block.position() + int(start));
+    cursor.setPosition(block.position() + int(end), QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
     memo->centerCursor();
     memo->setFocus();
@@ -116,10 +151,11 @@ void MemoSearch::askForLine() {
     QInputDialog dialog(m_window);
     dialog.setObjectName(QStringLiteral("GoToLineDialog"));
     dialog.setWindowTitle(QStringLiteral("Перейти к строке"));
-    dialog.setLabelText(QStringLiteral("Номер строки (1–%1):").arg(memo->blockCount()));
+    const int lines = lineCount(memo->document());
+    dialog.setLabelText(QStringLiteral("Номер строки (1–%1):").arg(lines));
     dialog.setInputMode(QInputDialog::IntInput);
-    dialog.setIntRange(1, memo->blockCount());
-    dialog.setIntValue(memo->textCursor().blockNumber() + 1);
+    dialog.setIntRange(1, lines);
+    dialog.setIntValue(cursorLine(memo->textCursor()));
     if (guicommon::runModal(dialog) != QDialog::Accepted)
         return;
     goToLine(memo, dialog.intValue());

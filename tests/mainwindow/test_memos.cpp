@@ -36,6 +36,7 @@ private slots:
     void monospaceOnceShown();
     void appendedBlockScrolledIntoView();
     void findInShownMemo();
+    void goToLine_data();
     void goToLine();
 };
 
@@ -47,16 +48,21 @@ struct SearchAnswers {
     QString text;
     int line = 0;
     int asked = 0;
+    int offered = 0; // the line the last line dialog offered, and its largest
+    int last = 0;
     void install(Session& s) {
         s.answers.otherDialogs = [this](QDialog& dialog) {
             auto* input = qobject_cast<QInputDialog*>(&dialog);
             if (!input)
                 return int(QDialog::Rejected);
             ++asked;
-            if (input->inputMode() == QInputDialog::IntInput)
+            if (input->inputMode() == QInputDialog::IntInput) {
+                offered = input->intValue();
+                last = input->intMaximum();
                 input->setIntValue(line);
-            else
+            } else {
                 input->setTextValue(text);
+            }
             return int(QDialog::Accepted);
         };
     }
@@ -301,8 +307,17 @@ void TestMemos::findInShownMemo() {
     QCOMPARE(noteOf(s.window), QStringLiteral("Не найдено: «Pear»"));
 }
 
-// Ctrl+G puts the cursor on the line asked for, the whole line selected.
+// Ctrl+G puts the cursor on the line asked for, the whole line selected,
+// counting lines whether they stand in paragraphs of their own (as typed)
+// or share them (as loaded).
+void TestMemos::goToLine_data() {
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("typed") << false;
+    QTest::newRow("loaded") << true;
+}
+
 void TestMemos::goToLine() {
+    QFETCH(bool, loaded);
     BotFolder bot;
     Session s(bot);
     SearchAnswers answers;
@@ -311,15 +326,24 @@ void TestMemos::goToLine() {
     QStringList lines;
     for (int i = 1; i <= 300; ++i)
         lines << QStringLiteral("\tline %1").arg(i);
-    skills->setPlainText(lines.join(QLatin1Char('\n')));
+    if (loaded)
+        setMemoText(skills, lines.join(QLatin1String("\r\n")));
+    else
+        skills->setPlainText(lines.join(QLatin1Char('\n')));
     s.get<QTabWidget>("PageControl1")->setCurrentIndex(2);
     answers.line = 250;
     s.get<QAction>("GoToLineAction")->trigger();
     QCOMPARE(answers.asked, 1);
-    QCOMPARE(skills->textCursor().blockNumber(), 249);
+    QCOMPARE(answers.offered, 1);
+    QCOMPARE(answers.last, 300);
     QCOMPARE(skills->textCursor().selectedText(), QStringLiteral("\tline 250"));
     QVERIFY(skills->cursorRect().top() >= 0 &&
             skills->cursorRect().bottom() <= skills->viewport()->height());
+    // Asked again, the dialog offers the line the cursor is on.
+    answers.line = 300;
+    s.get<QAction>("GoToLineAction")->trigger();
+    QCOMPARE(answers.offered, 250);
+    QCOMPARE(skills->textCursor().selectedText(), QStringLiteral("\tline 300"));
 }
 
 QTEST_MAIN(TestMemos)
