@@ -5,8 +5,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace refdata {
@@ -59,10 +57,9 @@ void ResultSet::open() {
                 rc = SQLITE_TOOBIG;
                 break;
             }
-            if (used + bytes > m_data.size())
-                m_data.resize(std::max<qsizetype>(2 * m_data.size(), used + bytes + 65536));
-            if (bytes > 0)
-                std::memcpy(m_data.data() + used, text, size_t(bytes));
+            // Appended, so the buffer grows only as far as the cells reach:
+            // a set of a few rows holds a few hundred bytes.
+            m_data.append(text, bytes);
             used += bytes;
             m_cellStart.push_back(quint32(used));
         }
@@ -70,7 +67,6 @@ void ResultSet::open() {
             break;
         ++rows;
     }
-    m_data.resize(used);
     if (rc != SQLITE_DONE) {
         const QString message = m_database.failure(rc);
         sqlite3_reset(stmt);
@@ -80,6 +76,10 @@ void ResultSet::open() {
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    // The rows are held here now, so the engine's copies of the file's pages
+    // are let go: a later query reads them again from the system's file
+    // cache, which costs less than a second copy kept for the whole run.
+    sqlite3_db_release_memory(m_database.handle());
     m_columns = names;
     m_foldedColumns = folded;
     m_rows = rows;
