@@ -30,5 +30,9 @@ ResultSetModel* bindGrid(QTableView* view, const refdata::ResultSet& set,
         if (model->rowCount() > 0)
             view->setCurrentIndex(model->index(0, 0));
     });
+    // A set opened before the grid was bound shows its current row as one
+    // that opens later does.
+    if (set.currentRow() > 0)
+        view->setCurrentIndex(model->index(set.currentRow() - 1, 0));
     return model;
 }

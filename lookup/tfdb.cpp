@@ -56,10 +56,18 @@ TFDB::~TFDB() = default;
 
 void TFDB::attachDataModule(TDM& dm) {
     m_dm = &dm;
+}
+
+void TFDB::bindTrades() {
+    // The module holds the offers from the start; the grid's view of them is
+    // made on the first showing, so a player who never opens the window does
+    // not pay for it.
+    if (m_model || !m_dm)
+        return;
     QList<ResultSetModel::Column> columns;
     for (const TradeColumn& column : kTradeColumns)
         columns.append({QString::fromUtf8(column.field), QString::fromUtf8(column.title)});
-    m_model = new ResultSetModel(dm.trades(), columns, this);
+    m_model = new ResultSetModel(m_dm->trades(), columns, this);
     QTableView* grid = m_ui->DBGrid1;
     grid->setModel(m_model);
     grid->verticalHeader()->setDefaultSectionSize(18);
@@ -69,7 +77,6 @@ void TFDB::attachDataModule(TDM& dm) {
     grid->horizontalHeader()->setSortIndicatorClearable(true);
     grid->setSortingEnabled(true);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TFDB::fitColumns);
-    CheckBox1Click();
 }
 
 void TFDB::fitColumns() {
@@ -206,6 +213,7 @@ bool TFDB::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFDB::showEvent(QShowEvent* event) {
+    bindTrades();
     QDialog::showEvent(event);
     CheckBox1Click();
     // Typing goes to the item field at once; picking the sell NPC has no

@@ -28,8 +28,8 @@ public:
     explicit TFDB(QWidget* parent = nullptr);
     ~TFDB() override;
 
-    // Shows the data module's trade search and searches through it;
-    // start-up hands it over once it is made.
+    // Searches through the data module and shows its trade search from the
+    // first showing on; start-up hands it over once it is made.
     void attachDataModule(TDM& dm);
 
 public slots:
@@ -58,6 +58,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Binds the grid to the module's trade search, once.
+    void bindTrades();
     // Each shown column as wide as its title and texts, within the grid.
     void fitColumns();
 

@@ -68,6 +68,16 @@ TFSkillConf::~TFSkillConf() = default;
 
 void TFSkillConf::attachDataModule(TDM& dm) {
     m_dm = &dm;
+}
+
+void TFSkillConf::bindLists() {
+    // The module runs its chain from the start; the grids' views of it are
+    // made on the first showing, so a player who never opens the picker does
+    // not pay for them.
+    if (m_bound || !m_dm)
+        return;
+    m_bound = true;
+    TDM& dm = *m_dm;
     bindGrid(m_ui->DBGrid1, dm.professions(),
              {{QStringLiteral("Profession"), QStringLiteral("Профессия")}},
              [&dm](int row) { dm.selectProfession(row); });
@@ -102,6 +112,11 @@ void TFSkillConf::showFormatLabels() {
     header->setBackground(palette().button());
     if (grid->currentRow() < 1)
         grid->setCurrentCell(1, 0);
+}
+
+void TFSkillConf::showEvent(QShowEvent* event) {
+    bindLists();
+    QWidget::showEvent(event);
 }
 
 void TFSkillConf::BSkillAddClick() {

@@ -22,8 +22,9 @@ public:
     explicit TFSkillConf(QWidget* parent = nullptr);
     ~TFSkillConf() override;
 
-    // Shows the data module's professions, skills and format labels, and
-    // picks through it; start-up hands it over once it is made.
+    // Picks through the data module and shows its professions, skills and
+    // format labels from the first showing on; start-up hands it over once
+    // it is made.
     void attachDataModule(TDM& dm);
 
 public slots:
@@ -40,8 +41,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Binds the grids to the module's lists, once.
+    void bindLists();
     void showFormatLabels();
 
     std::unique_ptr<Ui::TFSkillConf> m_ui;
@@ -50,4 +54,5 @@ private:
     // The format grid shows an empty header row above the module's format
     // labels, or one empty row that is no header when there are none.
     int m_fixedRows = 0;
+    bool m_bound = false;
 };

@@ -97,10 +97,14 @@ private slots:
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));
     }
 
-    // Before its first showing the window holds every offer and shows only
-    // the item, map and coordinates, under their titles.
+    // The module holds every offer from the start; the grid shows them from
+    // the window's first showing on, only the item, map and coordinates,
+    // under their titles.
     void readyAtStart() {
         QCOMPARE(m_w->fdb->windowTitle(), QStringLiteral("lumset: База по NPC торговцам"));
+        QCOMPARE(m_w->dm->trades().rowCount(), 8);
+        QVERIFY(!m_grid->model());
+        open(1);
         QCOMPARE(m_grid->model()->rowCount(), 8);
         QCOMPARE(visibleColumns(), (QList<int>{0, 3, 4}));
         const QStringList titles{QStringLiteral("Шмотка"),

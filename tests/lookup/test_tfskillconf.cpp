@@ -62,6 +62,31 @@ private slots:
     }
     void cleanup() { m_w.reset(); }
 
+    // The module runs its chain from the start; the picker's grids show it
+    // from its first showing on: the first profession and its first skill
+    // current, and that skill's format labels below the header row.
+    void listsOnFirstShowing() {
+        LookupWindows w;
+        auto* professions =
+            guitest::child<QTableView>(w.skillConf.get(), QStringLiteral("DBGrid1"));
+        auto* skills = guitest::child<QTableView>(w.skillConf.get(), QStringLiteral("DBGrid2"));
+        auto* formats =
+            guitest::child<QTableWidget>(w.skillConf.get(), QStringLiteral("StringGrid1"));
+        QVERIFY(!professions->model());
+        QVERIFY(!skills->model());
+        QCOMPARE(formats->rowCount(), 1);
+        w.skillConf->BSkillAddClick();
+        QVERIFY(QTest::qWaitForWindowExposed(w.skillConf.get()));
+        QCOMPARE(professions->model()->rowCount(), 4);
+        QCOMPARE(professions->currentIndex().row(), 0);
+        QCOMPARE(skills->model()->rowCount(), 2);
+        QCOMPARE(skills->currentIndex().row(), 0);
+        QCOMPARE(skills->model()->index(0, 0).data().toString(), QStringLiteral("Удар"));
+        QCOMPARE(formats->rowCount(), 1 + int(w.dm->formatLabels().size()));
+        QCOMPARE(formats->item(1, 0)->text(), QStringLiteral("Атака"));
+        QCOMPARE(formats->currentRow(), 1);
+    }
+
     void layout() {
         QCOMPARE(m_w->skillConf->windowTitle(), QStringLiteral("lumset: База по скиллам"));
         QCOMPARE(m_formats->columnCount(), 1);
