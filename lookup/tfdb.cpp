@@ -38,7 +38,18 @@ constexpr int kRefusalNoteMs = 8000;
 
 } // namespace
 
-TFDB::TFDB(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFDB>()) {
+TFDB::TFDB(QWidget* parent) : QDialog(parent) {}
+
+void TFDB::setVisible(bool visible) {
+    if (visible)
+        makeControls();
+    QDialog::setVisible(visible);
+}
+
+void TFDB::makeControls() {
+    if (m_ui)
+        return;
+    m_ui = std::make_unique<Ui::TFDB>();
     m_ui->setupUi(this);
     move(465, 168);
     const auto search = [this] { guicommon::runRepeatedCommand(this, [this] { Edit1Change(); }); };
@@ -50,19 +61,20 @@ TFDB::TFDB(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFDB>()
         guicommon::runCommand(this, [this, index] { DBGrid1DblClick(index); });
     });
     m_ui->DBGrid1->installEventFilter(this);
+    bindTrades();
 }
 
 TFDB::~TFDB() = default;
 
 void TFDB::attachDataModule(TDM& dm) {
     m_dm = &dm;
+    bindTrades();
 }
 
 void TFDB::bindTrades() {
-    // The module holds the offers from the start; the grid's view of them is
-    // made on the first showing, so a player who never opens the window does
-    // not pay for it.
-    if (m_model || !m_dm)
+    // The module holds the offers from the start; the grid shows them from
+    // the first opening on.
+    if (m_model || !m_dm || !m_ui)
         return;
     QList<ResultSetModel::Column> columns;
     for (const TradeColumn& column : kTradeColumns)
@@ -103,11 +115,13 @@ void TFDB::fitColumns() {
 }
 
 void TFDB::Edit1Change() {
-    if (m_dm)
+    if (m_dm && m_ui)
         m_dm->searchTrades(m_ui->Edit1->text(), m_ui->Edit2->text(), m_ui->CheckBox2->isChecked());
 }
 
 void TFDB::CheckBox1Click() {
+    if (!m_ui)
+        return;
     const bool panel = !m_ui->Panel1->isHidden();
     const bool allFields = m_ui->CheckBox1->isChecked() && panel;
     m_ui->DBGrid1->setColumnHidden(1, !(m_ui->CheckBox2->isChecked() && panel));
@@ -117,6 +131,8 @@ void TFDB::CheckBox1Click() {
 }
 
 void TFDB::CheckBox2Click() {
+    if (!m_ui)
+        return;
     m_ui->DBGrid1->setColumnHidden(1, !(m_ui->CheckBox2->isChecked() && !m_ui->Panel1->isHidden()));
     fitColumns();
     m_ui->Edit1->setFocus();
@@ -134,6 +150,7 @@ void TFDB::showForTradePick(int tradePickMode) {
 }
 
 void TFDB::Button4Click() {
+    makeControls();
     // The grid shows what the search fields ask for, whatever an earlier
     // opening left in them.
     Edit1Change();
@@ -143,6 +160,7 @@ void TFDB::Button4Click() {
 }
 
 void TFDB::Button3Click() {
+    makeControls();
     TradePickMode = 0;
     m_ui->Panel1->hide();
     m_dm->listSellPlaces();
@@ -154,8 +172,10 @@ void TFDB::Button3Click() {
 void TFDB::DBGrid1DblClick(const QModelIndex& index) {
     // A click on an empty result, or below its rows, picks nothing: a block
     // without an item, or an NPC made of a blank, would only spoil the file.
+    if (!m_dm || !m_model)
+        return;
     const int row = index.isValid() ? index.row() : m_ui->DBGrid1->currentIndex().row();
-    if (!m_dm || !m_model || row < 0)
+    if (row < 0)
         return;
     // The row as the grid shows it, sorted or not.
     const std::optional<TradeOffer> offer = m_dm->tradeOffer(m_model->sourceRow(row));
@@ -213,7 +233,6 @@ bool TFDB::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFDB::showEvent(QShowEvent* event) {
-    bindTrades();
     QDialog::showEvent(event);
     CheckBox1Click();
     // Typing goes to the item field at once; picking the sell NPC has no

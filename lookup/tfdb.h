@@ -28,8 +28,12 @@ public:
     explicit TFDB(QWidget* parent = nullptr);
     ~TFDB() override;
 
+    // Makes the controls before the first showing: a player who never opens
+    // the window does not pay for them.
+    void setVisible(bool visible) override;
+
     // Searches through the data module and shows its trade search from the
-    // first showing on; start-up hands it over once it is made.
+    // first opening on; start-up hands it over once it is made.
     void attachDataModule(TDM& dm);
 
 public slots:
@@ -58,11 +62,14 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // Binds the grid to the module's trade search, once.
+    // The controls of the .ui and their connections, once.
+    void makeControls();
+    // Binds the grid to the module's trade search once both are there.
     void bindTrades();
     // Each shown column as wide as its title and texts, within the grid.
     void fitColumns();
 
+    // None until the first opening.
     std::unique_ptr<Ui::TFDB> m_ui;
     // Start-up may end the module first.
     QPointer<TDM> m_dm;

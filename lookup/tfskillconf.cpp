@@ -36,8 +36,18 @@ QString memoLines(const QStringList& lines) {
 
 } // namespace
 
-TFSkillConf::TFSkillConf(QWidget* parent)
-    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::TFSkillConf>()) {
+TFSkillConf::TFSkillConf(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+void TFSkillConf::setVisible(bool visible) {
+    if (visible)
+        makeControls();
+    QWidget::setVisible(visible);
+}
+
+void TFSkillConf::makeControls() {
+    if (m_ui)
+        return;
+    m_ui = std::make_unique<Ui::TFSkillConf>();
     m_ui->setupUi(this);
     move(464, 168);
     m_ui->Splitter1->setSizes({118, width() - 118 - 7});
@@ -62,19 +72,20 @@ TFSkillConf::TFSkillConf(QWidget* parent)
         guicommon::runCommand(this, [this, row] { StringGrid1DblClick(row); });
     });
     showFormatLabels();
+    bindLists();
 }
 
 TFSkillConf::~TFSkillConf() = default;
 
 void TFSkillConf::attachDataModule(TDM& dm) {
     m_dm = &dm;
+    bindLists();
 }
 
 void TFSkillConf::bindLists() {
-    // The module runs its chain from the start; the grids' views of it are
-    // made on the first showing, so a player who never opens the picker does
-    // not pay for them.
-    if (m_bound || !m_dm)
+    // The module runs its chain from the start; the grids show it from the
+    // first showing on.
+    if (m_bound || !m_dm || !m_ui)
         return;
     m_bound = true;
     TDM& dm = *m_dm;
@@ -114,11 +125,6 @@ void TFSkillConf::showFormatLabels() {
         grid->setCurrentCell(1, 0);
 }
 
-void TFSkillConf::showEvent(QShowEvent* event) {
-    bindLists();
-    QWidget::showEvent(event);
-}
-
 void TFSkillConf::BSkillAddClick() {
     show();
     raise();
@@ -126,6 +132,8 @@ void TFSkillConf::BSkillAddClick() {
 }
 
 void TFSkillConf::Splitter2Moved() {
+    if (!m_ui)
+        return;
     QTableWidget* grid = m_ui->StringGrid1;
     if (grid->width() != grid->columnWidth(0) + kColumnMargin)
         grid->setColumnWidth(0, grid->width() - kColumnMargin);

@@ -22,6 +22,10 @@ public:
     explicit TFSkillConf(QWidget* parent = nullptr);
     ~TFSkillConf() override;
 
+    // Makes the controls before the first showing: a player who never opens
+    // the picker does not pay for its grids.
+    void setVisible(bool visible) override;
+
     // Picks through the data module and shows its professions, skills and
     // format labels from the first showing on; start-up hands it over once
     // it is made.
@@ -41,13 +45,15 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    // Binds the grids to the module's lists, once.
+    // The controls of the .ui and their connections, once.
+    void makeControls();
+    // Binds the grids to the module's lists once both are there.
     void bindLists();
     void showFormatLabels();
 
+    // None until the first showing.
     std::unique_ptr<Ui::TFSkillConf> m_ui;
     // Start-up may end the module first.
     QPointer<TDM> m_dm;

@@ -71,6 +71,11 @@ class TestTfdb : public QObject {
     void open(int mode) {
         m_w->fdb->showForTradePick(mode);
         QVERIFY(QTest::qWaitForWindowExposed(m_w->fdb.get()));
+        m_item = guitest::child<QLineEdit>(m_w->fdb.get(), QStringLiteral("Edit1"));
+        m_map = guitest::child<QLineEdit>(m_w->fdb.get(), QStringLiteral("Edit2"));
+        m_rus = guitest::child<QCheckBox>(m_w->fdb.get(), QStringLiteral("CheckBox2"));
+        m_allFields = guitest::child<QCheckBox>(m_w->fdb.get(), QStringLiteral("CheckBox1"));
+        m_grid = guitest::child<QTableView>(m_w->fdb.get(), QStringLiteral("DBGrid1"));
     }
 
 private slots:
@@ -85,11 +90,6 @@ private slots:
             return 0;
         });
         m_w = std::make_unique<LookupWindows>();
-        m_item = guitest::child<QLineEdit>(m_w->fdb.get(), QStringLiteral("Edit1"));
-        m_map = guitest::child<QLineEdit>(m_w->fdb.get(), QStringLiteral("Edit2"));
-        m_rus = guitest::child<QCheckBox>(m_w->fdb.get(), QStringLiteral("CheckBox2"));
-        m_allFields = guitest::child<QCheckBox>(m_w->fdb.get(), QStringLiteral("CheckBox1"));
-        m_grid = guitest::child<QTableView>(m_w->fdb.get(), QStringLiteral("DBGrid1"));
     }
     void cleanup() {
         m_w.reset();
@@ -97,14 +97,14 @@ private slots:
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));
     }
 
-    // The module holds every offer from the start; the grid shows them from
-    // the window's first showing on, only the item, map and coordinates,
-    // under their titles.
+    // The module holds every offer from the start; the window's controls are
+    // made on its first opening and show them then, only the item, map and
+    // coordinates, under their titles.
     void readyAtStart() {
-        QCOMPARE(m_w->fdb->windowTitle(), QStringLiteral("lumset: База по NPC торговцам"));
         QCOMPARE(m_w->dm->trades().rowCount(), 8);
-        QVERIFY(!m_grid->model());
+        QVERIFY(!m_w->fdb->findChild<QTableView*>());
         open(1);
+        QCOMPARE(m_w->fdb->windowTitle(), QStringLiteral("lumset: База по NPC торговцам"));
         QCOMPARE(m_grid->model()->rowCount(), 8);
         QCOMPARE(visibleColumns(), (QList<int>{0, 3, 4}));
         const QStringList titles{QStringLiteral("Шмотка"),

@@ -62,21 +62,20 @@ private slots:
     }
     void cleanup() { m_w.reset(); }
 
-    // The module runs its chain from the start; the picker's grids show it
-    // from its first showing on: the first profession and its first skill
-    // current, and that skill's format labels below the header row.
+    // The module runs its chain from the start; the picker's grids are made
+    // on its first showing and show the chain then: the first profession and
+    // its first skill current, and that skill's format labels below the
+    // header row.
     void listsOnFirstShowing() {
         LookupWindows w;
+        QVERIFY(!w.skillConf->findChild<QTableView*>());
+        w.skillConf->BSkillAddClick();
+        QVERIFY(QTest::qWaitForWindowExposed(w.skillConf.get()));
         auto* professions =
             guitest::child<QTableView>(w.skillConf.get(), QStringLiteral("DBGrid1"));
         auto* skills = guitest::child<QTableView>(w.skillConf.get(), QStringLiteral("DBGrid2"));
         auto* formats =
             guitest::child<QTableWidget>(w.skillConf.get(), QStringLiteral("StringGrid1"));
-        QVERIFY(!professions->model());
-        QVERIFY(!skills->model());
-        QCOMPARE(formats->rowCount(), 1);
-        w.skillConf->BSkillAddClick();
-        QVERIFY(QTest::qWaitForWindowExposed(w.skillConf.get()));
         QCOMPARE(professions->model()->rowCount(), 4);
         QCOMPARE(professions->currentIndex().row(), 0);
         QCOMPARE(skills->model()->rowCount(), 2);
