@@ -1,5 +1,6 @@
 #include "document/textcodec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -60,15 +61,21 @@ bool startsWithBom(const QByteArray& bytes) {
     return bytes.startsWith(QByteArrayView(kUtf8Bom, 3));
 }
 
+namespace {
+
+// Upper half of Windows-1251 from 0x80 to 0xBF; 0xC0..0xFF are А..я in
+// alphabet order. 0x98 is unassigned and kept as the C1 control.
+constexpr std::array<char16_t, 64> kHigh = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409,
+    0x2039, 0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0,
+    0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB,
+    0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6,
+    0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
+
+} // namespace
+
 QString decodeWindows1251(const QByteArray& bytes) {
-    // Upper half of the code page; 0x98 is unassigned and kept as the C1 control.
-    static constexpr std::array<char16_t, 64> kHigh = {
-        0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409,
-        0x2039, 0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0,
-        0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB,
-        0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6,
-        0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
     QString out(bytes.size(), Qt::Uninitialized);
     QChar* dst = out.data();
     for (const char ch : bytes) {
@@ -78,9 +85,47 @@ QString decodeWindows1251(const QByteArray& bytes) {
         else if (b < 0xC0)
             *dst++ = QChar(kHigh[b - 0x80]);
         else
-            *dst++ = QChar(char16_t(0x0410 + (b - 0xC0))); // А..я in alphabet order
+            *dst++ = QChar(char16_t(0x0410 + (b - 0xC0)));
     }
     return out;
+}
+
+QByteArray encodeWindows1251(QStringView text, qsizetype* unwritable) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* dst = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            *dst++ = char(c);
+            continue;
+        }
+        if (c >= 0x0410 && c <= 0x044F) {
+            *dst++ = char(0xC0 + (c - 0x0410));
+            continue;
+        }
+        const auto* found = std::find(kHigh.begin(), kHigh.end(), c);
+        if (found == kHigh.end()) {
+            if (unwritable)
+                *unwritable = i;
+            return {};
+        }
+        *dst++ = char(0x80 + (found - kHigh.begin()));
+    }
+    if (unwritable)
+        *unwritable = -1;
+    return out;
+}
+
+qsizetype firstNonTextByte(const char* data, qsizetype size) {
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(data[i]);
+        const bool control = (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' &&
+                              b != '\v' && b != 0x1A) ||
+                             b == 0x7F;
+        if (control || b == 0x98)
+            return i;
+    }
+    return -1;
 }
 
 QString decodeTableText(const QByteArray& bytes) {

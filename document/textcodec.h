@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace textcodec {
 
@@ -14,8 +15,19 @@ qsizetype firstInvalidUtf8(const char* data, qsizetype size);
 inline constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 bool startsWithBom(const QByteArray& bytes);
 
-// Windows-1251, the code page old bot tables were written in.
+// Windows-1251, the code page old bot tables and configurations were
+// written in. Every byte decodes, and encoding gives the same bytes back.
 QString decodeWindows1251(const QByteArray& bytes);
+// The bytes of `text` in Windows-1251; empty, with the position of the first
+// character the code page lacks in `unwritable`, when there is one
+// (`unwritable` is -1 otherwise).
+QByteArray encodeWindows1251(QStringView text, qsizetype* unwritable = nullptr);
+// Offset of the first byte that no text in a single-byte code page holds: a
+// control character other than tab, the line breaks, form feed, vertical tab
+// and the old end-of-file mark (0x1A), or 0x98, which Windows-1251 leaves
+// unassigned; -1 when there is none. A file with such a byte is no text in
+// Windows-1251 either (a binary file, or UTF-16 with its zero bytes).
+qsizetype firstNonTextByte(const char* data, qsizetype size);
 
 // The text of one of the bot's tables: UTF-8 (a byte-order mark dropped) when
 // the bytes are valid UTF-8, otherwise Windows-1251.
