@@ -25,7 +25,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     parser.addOption(botFolder);
     // Only for the build's own check that the program starts; not for players.
     QCommandLineOption smoke(QStringLiteral("smoke"),
-                             QStringLiteral("Start, show the main window and quit."));
+                             QStringLiteral("Запустить, показать главное окно и выйти."));
     smoke.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(smoke);
     parser.addPositionalArgument(QStringLiteral("файл"),

@@ -27,7 +27,7 @@ void smokecheck::answerDialogs() {
     guicommon::setModalRunner([](QDialog& dialog) {
         dialogSeen = true;
         const auto* box = qobject_cast<QMessageBox*>(&dialog);
-        report(QStringLiteral("lumset --smoke: a dialog came up: ") +
+        report(QStringLiteral("lumset --smoke: появилось окно: ") +
                (box ? box->text() : dialog.windowTitle()));
         return int(QDialog::Rejected);
     });
@@ -42,7 +42,7 @@ void smokecheck::quitWhenShown(QWidget& window) {
             return;
         poll->stop();
         if (!exposed)
-            report(QStringLiteral("lumset --smoke: the main window did not come up"));
+            report(QStringLiteral("lumset --smoke: главное окно не появилось"));
         QCoreApplication::exit(exposed && !dialogSeen ? 0 : 1);
     });
     poll->start(10);

@@ -69,7 +69,7 @@ NameTable readOne(const QString& baseDir, const char* relPath, NameTable (*parse
     } catch (const LumsetError& error) {
         reason = error.message();
     } catch (const std::exception& error) {
-        reason = QString::fromLocal8Bit(error.what());
+        reason = foreignFailureText(&error);
     }
     if (problems)
         problems->append(QStringLiteral("Таблица %1 не прочитана (%2): имена проверяются по "

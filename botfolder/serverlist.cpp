@@ -25,8 +25,8 @@ QStringList readServerTable(const QString& path) {
     } catch (const LumsetError&) {
         throw;
     } catch (const std::exception& error) {
-        throw LumsetError::cannotOpen(path, QString::fromLocal8Bit(error.what()));
+        throw LumsetError::cannotOpen(path, foreignFailureText(&error));
     } catch (...) {
-        throw LumsetError::cannotOpen(path, QStringLiteral("Unknown error"));
+        throw LumsetError::cannotOpen(path, foreignFailureText(nullptr));
     }
 }

@@ -122,10 +122,11 @@ void blocks::checkMemoBlocks(Kind kind, const QStringList& lines) {
     QString line = lines.at(open);
     if (line.size() > kShown)
         line = line.left(kShown) + QChar(0x2026);
-    throw LumsetError(
+    throw MemoLineError(
         QStringLiteral("Поле «%1», строка %2: у блока «%3» нет закрывающей строки «}». "
                        "Ничего не записано.")
             .arg(caption(kind))
             .arg(open + 1)
-            .arg(line));
+            .arg(line),
+        kind, open);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/lumseterror.h"
+
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
@@ -70,9 +72,23 @@ std::vector<Block> findBlocks(const QStringList& lines);
 // or -1 when every block is closed.
 qsizetype unclosedBlockStart(const QStringList& lines);
 
-// Raises an error naming `kind`'s memo, the line and the block when the memo
-// `lines` hold a block without its "}": a file written from them could not be
-// loaded again.
+// The error of a save that a line of a memo stops: which memo, and which of
+// its lines (from 0), so the window can show the player that line.
+class MemoLineError : public LumsetError {
+public:
+    MemoLineError(const QString& message, Kind kind, qsizetype line)
+        : LumsetError(message), m_kind(kind), m_line(line) {}
+    Kind kind() const { return m_kind; }
+    qsizetype line() const { return m_line; }
+
+private:
+    Kind m_kind;
+    qsizetype m_line;
+};
+
+// Raises a MemoLineError naming `kind`'s memo, the line and the block when
+// the memo `lines` hold a block without its "}": a file written from them
+// could not be loaded again.
 void checkMemoBlocks(Kind kind, const QStringList& lines);
 
 } // namespace blocks

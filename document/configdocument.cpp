@@ -9,12 +9,13 @@
 
 using blocks::Kind;
 
-ConfigDocument ConfigDocument::fromBytes(const QByteArray& bytes, const QString& path) {
+ConfigDocument ConfigDocument::fromBytes(const QByteArray& bytes, const QString& path,
+                                         textcodec::Encoding encoding) {
     // The error names the file, the line and the fault, so the player can
     // mend the file.
     try {
         ConfigDocument doc;
-        doc.m_lines = ConfigLines::decode(bytes, path);
+        doc.m_lines = ConfigLines::decode(bytes, path, encoding);
         loadsteps::reach("settings");
         doc.m_settings = loadSettings(doc.m_lines);
         loadsteps::reach("skill blocks");
@@ -32,6 +33,17 @@ ConfigDocument ConfigDocument::fromBytes(const QByteArray& bytes, const QString&
 ConfigDocument ConfigDocument::fromFile(const QString& path, fileio::FileStamp* stamp) {
     loadsteps::reach("read");
     return fromBytes(fileio::readFileBytes(path, stamp), path);
+}
+
+std::optional<ConfigDocument> ConfigDocument::open(const QString& path, fileio::FileStamp* stamp,
+                                                   const EncodingQuestion& readAsWindows1251) {
+    loadsteps::reach("read");
+    const QByteArray bytes = fileio::readFileBytes(path, stamp);
+    if (!textcodec::isWindows1251Text(bytes))
+        return fromBytes(bytes, path);
+    if (!readAsWindows1251())
+        return std::nullopt;
+    return fromBytes(bytes, path, textcodec::Encoding::Windows1251);
 }
 
 ConfigDocument::Edits ConfigDocument::shownAsLoaded() const {
@@ -74,6 +86,24 @@ void storeWhole(ConfigLines& lines, Sources& memos, const BlockMemos& whole,
     }
 }
 
+// A character the encoding lacks on a memo's line is named by the memo and
+// its line, so the window can show it.
+[[noreturn]] void raiseUnwritable(const UnwritableCharacter& error, const Sources& memos) {
+    for (size_t k = 0; k < memos.size(); ++k) {
+        const auto& origins = memos[k].origins;
+        const auto found = std::find(origins.begin(), origins.end(), error.line());
+        if (!memos[k].inDocument || found == origins.end())
+            continue;
+        const qsizetype line = found - origins.begin();
+        throw blocks::MemoLineError(QStringLiteral("Поле «%1», строка %2: %3")
+                                        .arg(blocks::caption(blocks::Kind(k)))
+                                        .arg(line + 1)
+                                        .arg(UnwritableCharacter::why(error.character())),
+                                    blocks::Kind(k), line);
+    }
+    throw error;
+}
+
 } // namespace
 
 QByteArray ConfigDocument::store(const Edits& edits, MemoStore mode) {
@@ -105,7 +135,12 @@ QByteArray ConfigDocument::store(const Edits& edits, MemoStore mode) {
         }
         storeWhole(lines, memos, whole, edits.memos);
     }
-    QByteArray bytes = lines.encode();
+    QByteArray bytes;
+    try {
+        bytes = lines.encode();
+    } catch (const UnwritableCharacter& error) {
+        raiseUnwritable(error, memos);
+    }
     m_lines = std::move(lines);
     m_memos = std::move(memos);
     return bytes;

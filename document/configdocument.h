@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,9 +27,20 @@ public:
 
     // Decodes a file's bytes and reads the settings and blocks. Raises the
     // error a load shows, naming `path`, its line and the fault.
-    static ConfigDocument fromBytes(const QByteArray& bytes, const QString& path);
-    // Reads the file and decodes it; `stamp` receives what the file was.
+    static ConfigDocument fromBytes(const QByteArray& bytes, const QString& path,
+                                    textcodec::Encoding encoding = textcodec::Encoding::Utf8);
+    // Reads the file and decodes it as UTF-8; `stamp` receives what the file
+    // was.
     static ConfigDocument fromFile(const QString& path, fileio::FileStamp* stamp = nullptr);
+    // As fromFile, but a file that is no UTF-8 and reads as Windows-1251
+    // text is read so when `readAsWindows1251` says yes; none when it says
+    // no. Files that are neither are refused as by fromFile.
+    using EncodingQuestion = std::function<bool()>;
+    static std::optional<ConfigDocument> open(const QString& path, fileio::FileStamp* stamp,
+                                              const EncodingQuestion& readAsWindows1251);
+
+    // The encoding the file was read in, which a save keeps.
+    textcodec::Encoding encoding() const { return m_lines.encoding(); }
 
     const ConfigLines& lines() const { return m_lines; }
     // The settings as the load read them; empty for a document no file gave.
@@ -62,7 +74,9 @@ public:
 
     // Writes `edits` into the document and returns the bytes a save writes.
     // All or nothing: on an error (a memo block without "}", a value that
-    // would make a line of its own) the document stays as it was.
+    // would make a line of its own, a character the document's encoding
+    // lacks) the document stays as it was. An error on a memo's line is a
+    // blocks::MemoLineError.
     QByteArray store(const Edits& edits, MemoStore mode);
 
     // The bytes of the document as it stands.

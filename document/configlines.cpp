@@ -219,13 +219,22 @@ void ConfigLines::normalizeLineBreaks() {
     m_breaks = std::move(breaks);
 }
 
-ConfigLines ConfigLines::decode(const QByteArray& bytes, const QString& path) {
+ConfigLines ConfigLines::decode(const QByteArray& bytes, const QString& path,
+                                textcodec::Encoding encoding) {
+    if (encoding == textcodec::Encoding::Windows1251) {
+        const QString text = textcodec::decodeWindows1251(bytes);
+        ConfigLines doc;
+        doc.m_encoding = encoding;
+        doc.m_lineBreak = firstLineBreak(text);
+        doc.m_lines = split(text, &doc.m_breaks, breakOf(doc.m_lineBreak));
+        return doc;
+    }
     const qsizetype bad = textcodec::firstInvalidUtf8(bytes.constData(), bytes.size());
     if (bad >= 0) {
         throw LumsetError::cannotOpen(
             QFileInfo(path).absoluteFilePath(),
-            QStringLiteral("The file is not valid UTF-8 text: invalid byte sequence at byte "
-                           "offset %1")
+            QStringLiteral("в нём есть байты, которые не читаются как текст UTF-8: байт %1 от "
+                           "начала файла")
                 .arg(bad));
     }
     // fromUtf8 drops one leading mark, the file's own; a second one right
@@ -254,6 +263,39 @@ QString ConfigLines::breakText(qsizetype index) const {
     }
     return m_lineBreak;
 }
+
+UnwritableCharacter::UnwritableCharacter(qsizetype line, const QString& character)
+    : LumsetError(QStringLiteral("Строка %1 файла: %2").arg(line + 1).arg(why(character))),
+      m_line(line), m_character(character) {}
+
+QString UnwritableCharacter::why(const QString& character) {
+    return QStringLiteral("символ «%1» (U+%2) нельзя записать в кодировке Windows-1251, в "
+                          "которой открыт файл. Ничего не записано; замените или удалите этот "
+                          "символ")
+        .arg(character, QString::number(character.toUcs4().value(0), 16)
+                            .toUpper()
+                            .rightJustified(4, QLatin1Char('0')));
+}
+
+namespace {
+
+QByteArray toWindows1251(const QString& text) {
+    qsizetype at = -1;
+    QByteArray bytes = textcodec::encodeWindows1251(text, &at);
+    if (at < 0)
+        return bytes;
+    // The line, counted as the lines of the document stand.
+    qsizetype line = 0;
+    for (qsizetype i = 0; i < at; ++i) {
+        if (text[i] == QLatin1Char('\n') ||
+            (text[i] == QLatin1Char('\r') && (i + 1 >= at || text[i + 1] != QLatin1Char('\n'))))
+            ++line;
+    }
+    const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+    throw UnwritableCharacter(line, text.mid(at, length));
+}
+
+} // namespace
 
 QByteArray ConfigLines::encode() const {
     if (m_mayHoldBreaks) {
@@ -303,6 +345,8 @@ QByteArray ConfigLines::encode() const {
             text += ends[size_t(i)];
         }
     }
+    if (m_encoding == textcodec::Encoding::Windows1251)
+        return toWindows1251(text);
     QByteArray bytes = text.toUtf8();
     if (m_bom)
         bytes.prepend(textcodec::kUtf8Bom, 3);

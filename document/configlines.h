@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <vector>
 
+#include "document/lumseterror.h"
+#include "document/textcodec.h"
+
 class LineEdit;
 
 // How a line of the document ends. A line keeps the break its file gave it,
@@ -19,11 +22,26 @@ enum class LineBreak : char {
     None, // the last line of a file that does not end with a break
 };
 
+// The error of a save whose line holds a character the document's encoding
+// cannot write: the line (from 0) and the character.
+class UnwritableCharacter : public LumsetError {
+public:
+    UnwritableCharacter(qsizetype line, const QString& character);
+    qsizetype line() const { return m_line; }
+    const QString& character() const { return m_character; }
+    // Why the character cannot be written, for a message that names its place.
+    static QString why(const QString& character);
+
+private:
+    qsizetype m_line;
+    QString m_character;
+};
+
 // The settings document: the configuration file as an ordered list of lines,
 // without their line breaks. Text is held as Unicode; bytes exist only at the
-// file boundary, where the file must be valid UTF-8. The document remembers
-// the form of its file (each line's break, the byte-order mark) so a save
-// keeps it.
+// file boundary, where the file is UTF-8, or Windows-1251 when the player
+// chose to read it so. The document remembers the form of its file (its
+// encoding, each line's break, the byte-order mark) so a save keeps it.
 //
 // A line put in with breaks of its own stays one line until
 // normalizeLineBreaks() splits it.
@@ -74,12 +92,18 @@ public:
     // The first line break in `text`; CR LF when it holds none.
     static QString firstLineBreak(QStringView text);
 
+    // The encoding the document's file was read in and a save writes.
+    textcodec::Encoding encoding() const { return m_encoding; }
+
     // Strict UTF-8 decode of a file's bytes (a leading byte-order mark is
     // dropped and remembered). Raises an error naming the file and the byte
-    // offset of the first invalid sequence.
-    static ConfigLines decode(const QByteArray& bytes, const QString& path);
-    // The bytes a save writes: every line followed by its break, as UTF-8,
-    // with the mark if any. A line that ended the file without a break gets
+    // offset of the first invalid sequence. In Windows-1251 every byte
+    // decodes, and an unchanged line encodes back to its own bytes.
+    static ConfigLines decode(const QByteArray& bytes, const QString& path,
+                              textcodec::Encoding encoding = textcodec::Encoding::Utf8);
+    // The bytes a save writes: every line followed by its break, in the
+    // document's encoding, with the mark if any; UnwritableCharacter for a
+    // line that encoding cannot hold. A line that ended the file without a break gets
     // the document's break once lines follow it; a lone CR is never written
     // right before an LF that ends an empty line (the two would read back as
     // one break and lose that line). A document that nothing changed gives
@@ -87,8 +111,8 @@ public:
     QByteArray encode() const;
 
     friend bool operator==(const ConfigLines& a, const ConfigLines& b) {
-        return a.m_bom == b.m_bom && a.m_lineBreak == b.m_lineBreak && a.m_lines == b.m_lines &&
-               a.m_breaks == b.m_breaks;
+        return a.m_bom == b.m_bom && a.m_encoding == b.m_encoding &&
+               a.m_lineBreak == b.m_lineBreak && a.m_lines == b.m_lines && a.m_breaks == b.m_breaks;
     }
 
 private:
@@ -100,6 +124,7 @@ private:
     QByteArray m_breaks; // one LineBreak per line
     bool m_mayHoldBreaks = false;
     bool m_bom = false;
+    textcodec::Encoding m_encoding = textcodec::Encoding::Utf8;
     QString m_lineBreak = QStringLiteral("\r\n");
 };
 

@@ -1,5 +1,6 @@
 #include "document/fileio.h"
 
+#include "document/fileioreasons.h"
 #include "document/lumseterror.h"
 
 #include <QDir>
@@ -31,7 +32,8 @@ QByteArray digestOf(const QByteArray& bytes) {
 }
 
 QString tooLarge(qint64 size, qint64 limit) {
-    return QStringLiteral("The file is %1 MB (%2 bytes); the editor reads files of up to %3 MB")
+    return QStringLiteral("Файл занимает %1 МБ (%2 байт), а редактор читает файлы не больше "
+                          "%3 МБ")
         .arg(double(size) / (1024.0 * 1024.0), 0, 'f', 1)
         .arg(size)
         .arg(double(limit) / (1024.0 * 1024.0), 0, 'f', 0);
@@ -49,9 +51,7 @@ QString tooLargeToWrite(qint64 size) {
 
 #ifdef Q_OS_UNIX
 
-QString systemReason(int error) {
-    return qt_error_string(error);
-}
+using fileio::systemReason;
 
 qint64 modifiedNsOf(const struct stat& st) {
     return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
@@ -59,12 +59,12 @@ qint64 modifiedNsOf(const struct stat& st) {
 
 QString kindOf(mode_t mode) {
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
+        return QStringLiteral("именованный канал FIFO");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
+        return QStringLiteral("устройство");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("a special file");
+        return QStringLiteral("сокет");
+    return QStringLiteral("особый файл");
 }
 
 // Why a file of this mode cannot be read or replaced; empty for a regular file.
@@ -72,8 +72,8 @@ QString notRegularReason(mode_t mode) {
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return QStringLiteral("Is a directory");
-    return QStringLiteral("Not a regular file: it is %1").arg(kindOf(mode));
+        return systemReason(EISDIR);
+    return QStringLiteral("это не обычный файл, а %1").arg(kindOf(mode));
 }
 
 using fileio::posix::Descriptor;
@@ -211,9 +211,9 @@ QByteArray fileio::readFileBytes(const QString& path, FileStamp* stamp, qint64 m
     const QFileInfo info(path);
     const QString shown = info.absoluteFilePath();
     if (info.isDir())
-        throw LumsetError::cannotOpen(shown, QStringLiteral("Is a directory"));
+        throw LumsetError::cannotOpen(shown, QStringLiteral("это папка, а не файл"));
     if (info.exists() && !info.isFile())
-        throw LumsetError::cannotOpen(shown, QStringLiteral("Not a regular file"));
+        throw LumsetError::cannotOpen(shown, QStringLiteral("это не обычный файл"));
     if (info.size() > maxBytes)
         throw LumsetError::cannotOpen(shown, tooLarge(info.size(), maxBytes));
     if (!file.open(QIODevice::ReadOnly))
@@ -340,7 +340,7 @@ void fileio::writeFileAtomically(const QString& path, const QByteArray& bytes, F
 #else
     const QString& target = path;
     if (QFileInfo(target).isDir())
-        throw LumsetError::cannotCreate(shownPath, QStringLiteral("Is a directory"));
+        throw LumsetError::cannotCreate(shownPath, QStringLiteral("это папка, а не файл"));
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         throw LumsetError::cannotCreate(shownPath, file.errorString());

@@ -1,6 +1,7 @@
 #include "document/fileio_posix.h"
 
 #include "document/fileio.h"
+#include "document/fileioreasons.h"
 
 #include <QRandomGenerator>
 #include <QtGlobal>
@@ -13,10 +14,6 @@
 #include <vector>
 
 namespace {
-
-QString reasonOf(int error) {
-    return qt_error_string(error);
-}
 
 bool unsupported(int error) {
     return error == ENOTSUP || error == ENOSYS;
@@ -79,7 +76,7 @@ QString fileio::posix::copyExtendedAttributes(const QByteArray& from, int toFd) 
         if (unsupported(error))
             return {};
         return QStringLiteral("не удалось прочитать расширенные атрибуты файла: %1")
-            .arg(reasonOf(error));
+            .arg(fileio::systemReason(error));
     }
     for (qsizetype at = 0; at < names.size();) {
         const char* name = names.constData() + at;
@@ -93,11 +90,11 @@ QString fileio::posix::copyExtendedAttributes(const QByteArray& from, int toFd) 
             if (error == ENODATA)
                 continue;
             return QStringLiteral("не удалось прочитать расширенный атрибут %1: %2")
-                .arg(QString::fromUtf8(name), reasonOf(error));
+                .arg(QString::fromUtf8(name), fileio::systemReason(error));
         }
         if (::fsetxattr(toFd, name, value.constData(), size_t(value.size()), 0) != 0)
             return QStringLiteral("не удалось перенести расширенный атрибут %1 на новый файл: %2")
-                .arg(QString::fromUtf8(name), reasonOf(errno));
+                .arg(QString::fromUtf8(name), fileio::systemReason(errno));
     }
     return {};
 }
@@ -105,7 +102,7 @@ QString fileio::posix::copyExtendedAttributes(const QByteArray& from, int toFd) 
 QString fileio::posix::syncToDisk(int fd) {
     while (::fsync(fd) != 0) {
         if (errno != EINTR)
-            return reasonOf(errno);
+            return fileio::systemReason(errno);
     }
     return {};
 }
@@ -115,14 +112,14 @@ QString fileio::posix::overwriteInPlace(const QByteArray& path, const QByteArray
     *touched = false;
     const Descriptor fd(::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
-        return reasonOf(errno);
+        return fileio::systemReason(errno);
     // With the room taken first, a full disk stops the save before a single
     // old byte is overwritten. A file system that cannot reserve room says
     // so, and the writes below still report a full disk.
     if (!bytes.isEmpty()) {
         const int reserved = ::posix_fallocate(fd.get(), 0, off_t(bytes.size()));
         if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
-            return reasonOf(reserved);
+            return fileio::systemReason(reserved);
     }
     *touched = true;
     qint64 done = 0;
@@ -132,13 +129,13 @@ QString fileio::posix::overwriteInPlace(const QByteArray& path, const QByteArray
         if (put < 0 && errno == EINTR)
             continue;
         if (put < 0)
-            return reasonOf(errno);
+            return fileio::systemReason(errno);
         if (put == 0)
-            return reasonOf(ENOSPC);
+            return fileio::systemReason(ENOSPC);
         done += put;
     }
     if (::ftruncate(fd.get(), off_t(bytes.size())) != 0)
-        return reasonOf(errno);
+        return fileio::systemReason(errno);
     return syncToDisk(fd.get());
 }
 
@@ -171,12 +168,12 @@ fileio::posix::NewFile::NewFile(const QByteArray& target) : m_target(target) {
             target + ".lumset-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
         m_fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (m_fd < 0 && errno != EEXIST) {
-            m_error = reasonOf(errno);
+            m_error = fileio::systemReason(errno);
             return;
         }
     }
     if (m_fd < 0)
-        m_error = reasonOf(EEXIST);
+        m_error = fileio::systemReason(EEXIST);
 }
 
 fileio::posix::NewFile::~NewFile() {
@@ -189,10 +186,10 @@ fileio::posix::NewFile::~NewFile() {
 QString fileio::posix::NewFile::commit() {
     QString reason = syncToDisk(m_fd);
     if (reason.isEmpty() && ::close(m_fd) != 0)
-        reason = reasonOf(errno);
+        reason = fileio::systemReason(errno);
     m_fd = -1;
     if (reason.isEmpty() && ::rename(m_path.constData(), m_target.constData()) != 0)
-        reason = reasonOf(errno);
+        reason = fileio::systemReason(errno);
     if (reason.isEmpty())
         m_path.clear();
     return reason;

@@ -1,11 +1,20 @@
 #include "document/lumseterror.h"
 
 #include <QDir>
+#include <new>
 
 namespace {
 
 QString quotedPath(const QString& path) {
     return elideForMessage(QDir::toNativeSeparators(path));
+}
+
+// The reason stands as a sentence of its own after the file's name.
+QString asSentence(const QString& reason) {
+    QString sentence = elideForMessage(reason);
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toUpper();
+    return sentence;
 }
 
 } // namespace
@@ -19,13 +28,13 @@ LumsetError LumsetError::listIndex(qsizetype index) {
 }
 
 LumsetError LumsetError::cannotOpen(const QString& path, const QString& reason) {
-    return LumsetError(QStringLiteral("Cannot open file \"%1\". %2")
-                           .arg(quotedPath(path), elideForMessage(reason)));
+    return LumsetError(
+        QStringLiteral("Cannot open file \"%1\". %2").arg(quotedPath(path), asSentence(reason)));
 }
 
 LumsetError LumsetError::cannotCreate(const QString& path, const QString& reason) {
-    return LumsetError(QStringLiteral("Cannot create file \"%1\". %2")
-                           .arg(quotedPath(path), elideForMessage(reason)));
+    return LumsetError(
+        QStringLiteral("Cannot create file \"%1\". %2").arg(quotedPath(path), asSentence(reason)));
 }
 
 LumsetError LumsetError::invalidInteger(const QString& value) {
@@ -44,6 +53,14 @@ QString elideForMessage(const QString& text, qsizetype limit) {
     if (tailStart < text.size() && text.at(tailStart).isLowSurrogate())
         ++tailStart;
     return text.left(head) + ellipsis + text.mid(tailStart);
+}
+
+QString foreignFailureText(const std::exception* error) {
+    if (!error)
+        return QStringLiteral("Неизвестная ошибка");
+    if (dynamic_cast<const std::bad_alloc*>(error))
+        return QStringLiteral("Не хватило памяти");
+    return QStringLiteral("Внутренняя ошибка: %1").arg(QString::fromLocal8Bit(error->what()));
 }
 
 QString errorBoxText(const QString& message) {

@@ -30,6 +30,11 @@ private:
 // start of a value shows what it is), never splitting a surrogate pair.
 QString elideForMessage(const QString& text, qsizetype limit = LumsetError::kMaxQuote);
 
+// The message of a failure that is not the project's own error: a memory
+// shortage in words, any other with the library's text after a Russian
+// lead; none given (`error` null), an unknown failure.
+QString foreignFailureText(const std::exception* error);
+
 // The text an error box shows: a period is appended when the message's last
 // character sorts after the period, so sentences end with one and messages
 // that end in a bracket or a period are left alone.

@@ -128,6 +128,16 @@ qsizetype firstNonTextByte(const char* data, qsizetype size) {
     return -1;
 }
 
+QString encodingName(Encoding encoding) {
+    return encoding == Encoding::Windows1251 ? QStringLiteral("Windows-1251")
+                                             : QStringLiteral("UTF-8");
+}
+
+bool isWindows1251Text(const QByteArray& bytes) {
+    return firstInvalidUtf8(bytes.constData(), bytes.size()) >= 0 &&
+           firstNonTextByte(bytes.constData(), bytes.size()) < 0;
+}
+
 QString decodeTableText(const QByteArray& bytes) {
     const qsizetype skip = startsWithBom(bytes) ? 3 : 0;
     // fromUtf8 drops the leading mark itself.

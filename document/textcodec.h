@@ -29,6 +29,14 @@ QByteArray encodeWindows1251(QStringView text, qsizetype* unwritable = nullptr);
 // Windows-1251 either (a binary file, or UTF-16 with its zero bytes).
 qsizetype firstNonTextByte(const char* data, qsizetype size);
 
+// The encodings a configuration is read and saved in.
+enum class Encoding : char { Utf8, Windows1251 };
+// The encoding's name as a player knows it: "UTF-8", "Windows-1251".
+QString encodingName(Encoding encoding);
+// Whether `bytes` are no UTF-8 but Windows-1251 text, as older setups wrote
+// their configurations; a binary file is neither.
+bool isWindows1251Text(const QByteArray& bytes);
+
 // The text of one of the bot's tables: UTF-8 (a byte-order mark dropped) when
 // the bytes are valid UTF-8, otherwise Windows-1251.
 QString decodeTableText(const QByteArray& bytes);

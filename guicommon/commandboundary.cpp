@@ -45,9 +45,9 @@ QString failureOf(const std::function<void()>& command) {
     } catch (const LumsetError& error) {
         return error.message();
     } catch (const std::exception& error) {
-        return QString::fromLocal8Bit(error.what());
+        return foreignFailureText(&error);
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return foreignFailureText(nullptr);
     }
 }
 

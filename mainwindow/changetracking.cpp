@@ -237,7 +237,8 @@ void TForm1::reloadChangedFile() {
     const QString path = m_known.path;
     runCommand([this, &path] {
         fileio::FileStamp stamp;
-        ConfigDocument document = ConfigDocument::fromFile(path, &stamp);
-        showDocument(std::move(document), stamp, path);
+        std::optional<ConfigDocument> document = readDocument(path, &stamp);
+        if (document)
+            showDocument(std::move(*document), stamp, path);
     });
 }

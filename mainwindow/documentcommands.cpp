@@ -58,6 +58,26 @@ bool TForm1::mayOverwrite(const QString& path) {
     return askOverwrite(path);
 }
 
+bool TForm1::askReadAsWindows1251(const QString& path) {
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle),
+                    QStringLiteral("Файл «%1» записан не в кодировке UTF-8.\n"
+                                   "Открыть его в кодировке Windows-1251?")
+                        .arg(elideForMessage(QDir::toNativeSeparators(path))),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("Windows1251Question"));
+    box.setInformativeText(QStringLiteral("В ней писали настройки старые версии бота. Сохранение "
+                                          "запишет файл снова в Windows-1251."));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Открыть в Windows-1251"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return guicommon::runModal(box) == QMessageBox::Yes;
+}
+
+std::optional<ConfigDocument> TForm1::readDocument(const QString& path, fileio::FileStamp* stamp) {
+    return ConfigDocument::open(path, stamp, [this, &path] { return askReadAsWindows1251(path); });
+}
+
 ConfigDocument::Edits TForm1::windowEdits(bool onlyChanged) const {
     ConfigDocument::Edits edits;
     edits.values = settingValues(onlyChanged);
@@ -134,8 +154,10 @@ bool TForm1::openDocument(const QString& path) {
     bool opened = false;
     runCommand([&] {
         fileio::FileStamp stamp;
-        ConfigDocument document = ConfigDocument::fromFile(path, &stamp);
-        showDocument(std::move(document), stamp, path);
+        std::optional<ConfigDocument> document = readDocument(path, &stamp);
+        if (!document)
+            return;
+        showDocument(std::move(*document), stamp, path);
         opened = true;
     });
     return opened;
@@ -155,7 +177,7 @@ bool TForm1::useBotConfigFile() {
     const QFileInfo info(ConfigPath);
     if (info.exists() && !info.isDir())
         return true;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kAppTitle),
                     QStringLiteral("Файл не найден!!!\ncontrol\\config.txt"), QMessageBox::Ok,
                     this);
     box.setObjectName(QStringLiteral("NotFoundBox"));
@@ -201,8 +223,9 @@ void TForm1::N2Click() {
             return;
         const QString path = dialog->selectedFiles().constFirst();
         fileio::FileStamp stamp;
-        ConfigDocument document = ConfigDocument::fromFile(path, &stamp);
-        showDocument(std::move(document), stamp, path);
+        std::optional<ConfigDocument> document = readDocument(path, &stamp);
+        if (document)
+            showDocument(std::move(*document), stamp, path);
     });
 }
 
@@ -257,8 +280,9 @@ void TForm1::N1230Click() {
         if (!useBotConfigFile())
             return;
         fileio::FileStamp stamp;
-        ConfigDocument document = ConfigDocument::fromFile(ConfigPath, &stamp);
-        showDocument(std::move(document), stamp, ConfigPath);
+        std::optional<ConfigDocument> document = readDocument(ConfigPath, &stamp);
+        if (document)
+            showDocument(std::move(*document), stamp, ConfigPath);
     });
 }
 
@@ -279,8 +303,10 @@ void TForm1::N1231Click() {
             if (own && !askOverwrite(ConfigPath))
                 return;
             fileio::FileStamp stamp;
-            ConfigDocument onDisk = ConfigDocument::fromFile(ConfigPath, &stamp);
-            saved = writeAndKeep(std::move(onDisk), windowEdits(own),
+            std::optional<ConfigDocument> onDisk = readDocument(ConfigPath, &stamp);
+            if (!onDisk)
+                return;
+            saved = writeAndKeep(std::move(*onDisk), windowEdits(own),
                                  ConfigDocument::MemoStore::Whole, ConfigPath, stamp);
             if (saved && own)
                 showStoredDocument();

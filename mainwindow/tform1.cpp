@@ -2,8 +2,10 @@
 
 #include "botfolder/programstate.h"
 #include "botfolder/serverlist.h"
+#include "document/blockkinds.h"
 #include "document/blocksections.h"
 #include "document/lumseterror.h"
+#include "document/textcodec.h"
 #include "guicommon/commandboundary.h"
 #include "guicommon/elidedlabel.h"
 #include "guicommon/picture.h"
@@ -176,6 +178,10 @@ void TForm1::setUpWindow() {
     m_documentPath = new ElidedLabel(m_ui->StatusBar1);
     m_documentPath->setObjectName(QStringLiteral("DocumentPath"));
     m_ui->StatusBar1->addWidget(m_documentPath, 1);
+    m_documentEncoding = new QLabel(m_ui->StatusBar1);
+    m_documentEncoding->setObjectName(QStringLiteral("DocumentEncoding"));
+    m_documentEncoding->setToolTip(QStringLiteral("Кодировка файла: в ней он сохраняется"));
+    m_ui->StatusBar1->addPermanentWidget(m_documentEncoding);
     m_recentFiles = new RecentFiles(m_ui->N1, [this](const QString& file) { openDocument(file); });
     setWindowIcon(programIcon());
     // The designed size is the smallest and the first: the window can be
@@ -262,6 +268,7 @@ void TForm1::confirmSaved(const QString& path) {
 void TForm1::showDocumentFile(const QString& path) {
     m_documentPath->setText(QDir::toNativeSeparators(path));
     m_documentPath->setToolTip(m_documentPath->text());
+    m_documentEncoding->setText(textcodec::encodingName(m_document.encoding()));
     m_recentFiles->add(path);
 }
 
@@ -276,8 +283,10 @@ bool TForm1::mayReplace(const QString& path) {
     QString text = QCoreApplication::translate("QFileDialog", question);
     if (text == QLatin1String(question))
         text = QStringLiteral("%1 уже существует.\nЗаменить его?");
-    QMessageBox box(QMessageBox::Warning, SaveDialog1()->windowTitle(), text.arg(file.fileName()),
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kAppTitle), text.arg(file.fileName()),
                     QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Заменить"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Отмена"));
     box.setDefaultButton(QMessageBox::No);
     box.setObjectName(QStringLiteral("ReplaceQuestion"));
     return guicommon::runModal(box) == QMessageBox::Yes;
@@ -409,7 +418,14 @@ void TForm1::connectCommands() {
 }
 
 void TForm1::runCommand(const std::function<void()>& command) {
-    guicommon::runCommand(this, command);
+    guicommon::runCommand(this, [this, &command] {
+        try {
+            command();
+        } catch (const blocks::MemoLineError& error) {
+            m_memoSearch->goToLine(m_memos[size_t(error.kind())], int(error.line()) + 1);
+            throw;
+        }
+    });
 }
 
 void TForm1::Button6Click() {

@@ -21,6 +21,7 @@ class Preferences;
 class RecentFiles;
 class QFileSystemWatcher;
 class QTimer;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -164,8 +165,8 @@ private:
     // After a successful save: the caption names the file, the marker goes,
     // and a note says the file was saved (the bot's own file by its path).
     void confirmSaved(const QString& path);
-    // The file the window shows after a load or save: its path in the status
-    // line, and first among the recent files.
+    // The file the window shows after a load or save: its path and encoding
+    // in the status line, and first among the recent files.
     void showDocumentFile(const QString& path);
     // Whether a save may write `path`: yes when no file is there, else the
     // player's answer to the standard question.
@@ -175,9 +176,15 @@ private:
     void connectCommands();
 
     // Commands build their result on a copy, so an error leaves everything
-    // as it was (see guicommon::runCommand).
+    // as it was (see guicommon::runCommand). A save stopped by a memo's line
+    // shows that line, its page shown, before the message.
     void runCommand(const std::function<void()>& command);
 
+    // Reads `path` for a load; a file that is no UTF-8 but reads as
+    // Windows-1251 text is read so when the player says yes, and gives none
+    // when the player says no.
+    std::optional<ConfigDocument> readDocument(const QString& path, fileio::FileStamp* stamp);
+    bool askReadAsWindows1251(const QString& path);
     void showDocument(ConfigDocument&& document, const fileio::FileStamp& stamp,
                       const QString& fileName);
     // What the window writes into a document.
@@ -216,6 +223,7 @@ private:
     MemoSearch* m_memoSearch = nullptr;
     RecentFiles* m_recentFiles = nullptr;
     ElidedLabel* m_documentPath = nullptr;
+    QLabel* m_documentEncoding = nullptr;
     std::array<QPlainTextEdit*, blocks::kKindCount> m_memos{};
     std::shared_ptr<const ShownSettings> m_shownSettings;
     mutable std::unique_ptr<QFileDialog> m_openDialog;

@@ -160,7 +160,7 @@ void Database::close() {
 
 QString Database::lastError() const {
     return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
-                : QStringLiteral("The connection is closed");
+                : QStringLiteral("Справочная база не открыта");
 }
 
 // The names of every table and view and their columns. The schema is the
@@ -235,7 +235,7 @@ sqlite3_stmt* Database::statement(const QString& jetText) {
         ++tail;
     if (!stmt || (tail && *tail)) {
         sqlite3_finalize(stmt);
-        throw LumsetError(QStringLiteral("A query text must hold exactly one statement"));
+        throw LumsetError(QStringLiteral("В тексте запроса должна быть ровно одна команда"));
     }
     m_statements.insert(jetText, stmt);
     return stmt;

@@ -105,7 +105,7 @@ void ResultSet::next() {
 
 void ResultSet::goToRow(int row) {
     if (!m_open || row < 1 || row > m_rows)
-        throw LumsetError(QStringLiteral("Row %1 is not in the result").arg(row));
+        throw LumsetError(QStringLiteral("Строки %1 нет в результате запроса").arg(row));
     m_current = row - 1;
 }
 
@@ -130,10 +130,10 @@ int ResultSet::cellSize(int row, int column) const {
 
 QString ResultSet::fieldText(const QString& column) const {
     if (!m_open)
-        throw LumsetError(QStringLiteral("The result is closed"));
+        throw LumsetError(QStringLiteral("Результат запроса закрыт"));
     const int index = columnIndex(column);
     if (index < 0)
-        throw LumsetError(QStringLiteral("The result has no column \"%1\"").arg(column));
+        throw LumsetError(QStringLiteral("В результате запроса нет столбца «%1»").arg(column));
     return cell(m_current, index);
 }
 

@@ -117,14 +117,14 @@ void TestRobustFiles::readRefusesWhatIsNoFile_data() {
     QTest::addColumn<QString>("reason"); // the end of the message
 
     QTest::newRow("FIFO nobody writes to") << "fifo"
-                                           << "Not a regular file: it is a FIFO";
+                                           << "Это не обычный файл, а именованный канал FIFO";
     QTest::newRow("link to /dev/zero") << "zero"
-                                       << "Not a regular file: it is a device";
+                                       << "Это не обычный файл, а устройство";
     QTest::newRow("folder") << "folder"
-                            << "Is a directory";
+                            << "Это папка, а не файл";
     QTest::newRow("one byte over 64 MB")
         << "huge"
-        << "The file is 64.0 MB (67108865 bytes); the editor reads files of up to 64 MB";
+        << "Файл занимает 64.0 МБ (67108865 байт), а редактор читает файлы не больше 64 МБ";
 }
 
 void TestRobustFiles::readRefusesWhatIsNoFile() {
@@ -194,7 +194,7 @@ void TestRobustFiles::serverTableOutOfMemory() {
     const ChildResult tight =
         runChild({QStringLiteral("servers"), target, QStringLiteral("--memory"),
                   QString::number(150 * 1024 * 1024)});
-    QCOMPARE(tight.output, openHead(target) + QStringLiteral("std::bad_alloc"));
+    QCOMPARE(tight.output, openHead(target) + QStringLiteral("Не хватило памяти"));
     QCOMPARE(tight.exitCode, 3);
 }
 
@@ -208,13 +208,13 @@ void TestRobustFiles::saveFaultKeepsOldFile_data() {
     QTest::newRow("read-only folder") << "readonly"
                                       << "";
     QTest::newRow("disk full (file size limit)") << "fsize"
-                                                 << "File too large";
+                                                 << "Файл больше, чем позволяет система";
     QTest::newRow("target is a FIFO") << "fifo"
-                                      << "Not a regular file: it is a FIFO";
+                                      << "Это не обычный файл, а именованный канал FIFO";
     QTest::newRow("link to a FIFO") << "fifolink"
-                                    << "Not a regular file: it is a FIFO";
+                                    << "Это не обычный файл, а именованный канал FIFO";
     QTest::newRow("symbolic link loop") << "loop"
-                                        << "symbolic links";
+                                        << "ссылка по кругу";
 }
 
 void TestRobustFiles::saveFaultKeepsOldFile() {
@@ -397,9 +397,9 @@ void TestRobustFiles::messagesQuoteLittle_data() {
         << LumsetError::invalidInteger(value10mb + QLatin1Char('x')).message() << "'7777777777"
         << "777x' is not a valid integer value" << 280;
     QTest::newRow("long path keeps its file name")
-        << LumsetError::cannotOpen(longPath, QStringLiteral("No such file or directory")).message()
+        << LumsetError::cannotOpen(longPath, QStringLiteral("нет такого файла или папки")).message()
         << "Cannot open file \"/home/bot/ddd"
-        << "d/config.txt\". No such file or directory" << 310;
+        << "d/config.txt\". Нет такого файла или папки" << 310;
     QTest::newRow("long reason")
         << LumsetError::cannotCreate(QStringLiteral("/x"), value10mb).message()
         << "Cannot create file \"/x\". 777"

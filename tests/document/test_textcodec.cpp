@@ -1,7 +1,10 @@
 // Windows-1251 at the file boundary: every byte decodes and encodes back to
 // itself, a character the code page lacks is found, and bytes that no
-// single-byte text holds are told apart.
+// single-byte text holds are told apart. A document read in Windows-1251
+// refuses a save it cannot write and stays as it was.
 
+#include "document/blockkinds.h"
+#include "document/configdocument.h"
 #include "document/textcodec.h"
 
 #include <QtTest>
@@ -57,6 +60,63 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, offset);
         QCOMPARE(textcodec::firstNonTextByte(bytes.constData(), bytes.size()), qsizetype(offset));
+    }
+
+    void windows1251Text_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("windows1251");
+        QTest::newRow("UTF-8") << QByteArray("lockMap \xD0\x9C\r\n") << false;
+        QTest::newRow("ASCII") << QByteArray("lockMap x\r\n") << false;
+        QTest::newRow("Windows-1251") << QByteArray("lockMap \xCC\xEE\xF0\r\n") << true;
+        QTest::newRow("binary") << QByteArray("\xCC\0\x01", 3) << false;
+    }
+    void windows1251Text() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, windows1251);
+        QCOMPARE(textcodec::isWindows1251Text(bytes), windows1251);
+    }
+
+    // A character the code page lacks stops the save, named with its place:
+    // a memo's line, or the file's line of a setting.
+    void unwritableCharacterStopsSave() {
+        const QByteArray bytes("lockMap \xCC\xEE\xF0\n"
+                               "######## Block options ########\n# x\n\n"
+                               "useSelf_skill Heal {\n\tlvl 10\n}\n"
+                               "autoSwitch_default_rightHand Sword\n");
+        ConfigDocument doc = ConfigDocument::fromBytes(bytes, QStringLiteral("a.txt"),
+                                                       textcodec::Encoding::Windows1251);
+        QCOMPARE(doc.encoding(), textcodec::Encoding::Windows1251);
+        QCOMPARE(doc.bytes(), bytes);
+
+        ConfigDocument::Edits memo = doc.shownAsLoaded();
+        memo.memos[0].replace(QStringLiteral("lvl 10"), QStringLiteral("lvl 10 ü"));
+        try {
+            doc.store(memo, ConfigDocument::MemoStore::AsChanges);
+            QFAIL("the save went through");
+        } catch (const blocks::MemoLineError& error) {
+            QCOMPARE(error.kind(), blocks::Kind::Skill);
+            QCOMPARE(doc.memo(blocks::Kind::Skill).lines.value(error.line()),
+                     QStringLiteral("\tlvl 10"));
+            QVERIFY2(error.message().contains(QStringLiteral("«ü» (U+00FC)")),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(doc.bytes(), bytes);
+
+        ConfigDocument::Edits value = doc.shownAsLoaded();
+        for (auto& v : value.values) {
+            if (v == QStringLiteral("Мор"))
+                v = QStringLiteral("Мор ☃");
+        }
+        try {
+            doc.store(value, ConfigDocument::MemoStore::AsChanges);
+            QFAIL("the save went through");
+        } catch (const blocks::MemoLineError&) {
+            QFAIL("a setting's line taken for a memo's");
+        } catch (const LumsetError& error) {
+            QVERIFY2(error.message().startsWith(QStringLiteral("Строка 1 файла: символ «☃»")),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(doc.bytes(), bytes);
     }
 };
 

@@ -50,8 +50,8 @@ void TestCommandFailures::failedCommandChangesNothing_data() {
     const QString config = QStringLiteral("control/config.txt");
     const QString listError = QStringLiteral("List index out of bounds (%1)");
     const QString notUtf8 = QStringLiteral(
-        "Cannot open file \"<path>\". The file is not valid UTF-8 text: invalid byte sequence at "
-        "byte offset %1.");
+        "Cannot open file \"<path>\". В нём есть байты, которые не читаются как текст UTF-8: "
+        "байт %1 от начала файла.");
     const QString unclosed = QStringLiteral(
         "Поле «Скиллы», строка %1: у блока «%2» нет закрывающей строки «}». Ничего не записано.");
 
@@ -64,13 +64,13 @@ void TestCommandFailures::failedCommandChangesNothing_data() {
         << "N2" << bad << crlf({"# x", "buyAuto X {", "\tnpc a 1 2", "} "}) << listError.arg(4);
     QTest::newRow("load: not utf-8")
         << good << ""
-        << "N2" << bad << QByteArray("lockMap ok\r\nusername \xC0\xE1\r\n") << notUtf8.arg(21);
+        << "N2" << bad << QByteArray("lockMap ok\r\nusername \xC0\x98\r\n") << notUtf8.arg(21);
     QTest::newRow("load: not utf-8 behind mark")
         << good << ""
-        << "N2" << bad << QByteArray("\xEF\xBB\xBFok\r\n\xC3\x28") << notUtf8.arg(7);
+        << "N2" << bad << QByteArray("\xEF\xBB\xBFok\r\n\x98\x28") << notUtf8.arg(7);
     QTest::newRow("load: a folder") << good << ""
                                     << "N2" << QStringLiteral("control/folder.txt") << QByteArray()
-                                    << "Cannot open file \"<path>\". Is a directory.";
+                                    << "Cannot open file \"<path>\". Это папка, а не файл.";
     QTest::newRow("load config: get request without end")
         << good << ""
         << "N1230" << config << crlf({"getAuto Y {", "", "", "", "} "}) << listError.arg(5);
@@ -79,7 +79,7 @@ void TestCommandFailures::failedCommandChangesNothing_data() {
         << "N2" << bad << crlf({"lockMap x", "partySkill Heal {"}) << listError.arg(2);
     QTest::newRow("first load of config: not utf-8")
         << QStringList() << ""
-        << "N1230" << config << QByteArray("lockMap \xE0\r\n") << notUtf8.arg(8);
+        << "N1230" << config << QByteArray("lockMap \x98\r\n") << notUtf8.arg(8);
 
     // The editor never writes a file that it cannot load again.
     QTest::newRow("save: memo block without end")
@@ -96,11 +96,11 @@ void TestCommandFailures::failedCommandChangesNothing_data() {
     QTest::newRow("save: target is a folder")
         << good << ""
         << "N3" << QStringLiteral("control/base.txt") << QByteArray()
-        << "Cannot create file \"<path>\". Is a directory.";
+        << "Cannot create file \"<path>\". Это папка, а не файл.";
     QTest::newRow("save as: target is a folder")
         << good << ""
         << "N6" << QStringLiteral("control/out.txt") << QByteArray()
-        << "Cannot create file \"<path>\". Is a directory.";
+        << "Cannot create file \"<path>\". Это папка, а не файл.";
     // Nor does it write into a file whose blocks no load can read.
     QTest::newRow("save to config: its block without end")
         << good << ""
@@ -111,7 +111,7 @@ void TestCommandFailures::failedCommandChangesNothing_data() {
         << "N1231" << config << crlf({"getAuto Y {", "lockMap x"}) << listError.arg(2);
     QTest::newRow("save to config: not utf-8")
         << good << ""
-        << "N1231" << config << QByteArray("\xFFlockMap x\r\n") << notUtf8.arg(0);
+        << "N1231" << config << QByteArray("\x98lockMap x\r\n") << notUtf8.arg(0);
 }
 
 void TestCommandFailures::failedCommandChangesNothing() {
@@ -254,8 +254,8 @@ void TestCommandFailures::failedLoadStepChangesNothing() {
     QVERIFY(s.answers.filesAllUsed());
     QVERIFY(checkStoppedWithBox(s.answers.boxes, QStringLiteral("LUMSET"),
                                 kind == QLatin1String("bad_alloc")
-                                    ? QStringLiteral("std::bad_alloc.")
-                                    : QStringLiteral("step failed."),
+                                    ? QStringLiteral("Не хватило памяти.")
+                                    : QStringLiteral("Внутренняя ошибка: step failed."),
                                 before, windowState(s.window), files, bot.files()));
 
     // The same load without the failure shows the new document.

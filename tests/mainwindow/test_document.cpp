@@ -303,11 +303,11 @@ void TestDocument::errorNamesFileAndLine_data() {
         << "List index out of bounds (6)"
         << "Файл: bad.txt\nСтрока 4: у блока «getAuto B {» нет закрывающей строки «}». "
            "Допишите её после последней строки блока.";
-    // "Ночь" in Windows-1251 on the third line.
+    // Bytes that are neither UTF-8 nor Windows-1251 text (0x98) on the third line.
     QTest::newRow("not UTF-8")
-        << QByteArray("lockMap x\r\nfollow 1\rfollowTarget \xCD\xEE\xF7\xFC\r\n")
-        << "Cannot open file \"<path>\". The file is not valid UTF-8 text: invalid byte "
-           "sequence at byte offset 33."
+        << QByteArray("lockMap x\r\nfollow 1\rfollowTarget \xCD\xEE\xF7\x98\r\n")
+        << "Cannot open file \"<path>\". В нём есть байты, которые не читаются как текст "
+           "UTF-8: байт 33 от начала файла."
         << "Файл: bad.txt\nСтрока 3: в ней есть байты, которые не читаются как текст UTF-8 "
            "(байт 33 от начала файла). Сохраните файл в кодировке UTF-8.";
 }

@@ -146,7 +146,7 @@ void TestDocumentCommands::configFileMissing() {
     const QStringList before = windowState(s.window);
 
     s.window->findChild<QAction*>(command)->trigger();
-    QVERIFY(checkStoppedWithBox(s.answers.boxes, QStringLiteral("Error"), kNotFound, before,
+    QVERIFY(checkStoppedWithBox(s.answers.boxes, QStringLiteral("LUMSET"), kNotFound, before,
                                 windowState(s.window), files, bot.files()));
 }
 
@@ -159,7 +159,7 @@ void TestDocumentCommands::configFileMissingRealBox() {
     RealBoxCloser closer;
     s.get<QAction>("N1230")->trigger();
     QCOMPARE(closer.seen.size(), 1);
-    QCOMPARE(closer.seen[0].title, QStringLiteral("Error"));
+    QCOMPARE(closer.seen[0].title, QStringLiteral("LUMSET"));
     QCOMPARE(closer.seen[0].icon, QMessageBox::Critical);
     QCOMPARE(closer.seen[0].text, kNotFound);
     QCOMPARE(windowState(s.window), before);

@@ -185,7 +185,7 @@ void TestRobustChanged::failedLoadKeepsTheStamp() {
     const QString file = bot.path(QStringLiteral("control/mine.txt"));
     const QString bad = bot.path(QStringLiteral("control/bad.txt"));
     QVERIFY(writeBytes(file, kOriginal));
-    QVERIFY(writeBytes(bad, QByteArray("lockMap \xC0\r\n")));
+    QVERIFY(writeBytes(bad, QByteArray("lockMap \x98\r\n")));
     Session session(bot);
     Questions questions(session);
     session.load(file);

@@ -163,10 +163,10 @@ void TestRobustWindow::unreadableConfigChangesNothing_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
 
-    const QString fifo = QStringLiteral("Not a regular file: it is a FIFO.");
-    const QString device = QStringLiteral("Not a regular file: it is a device.");
+    const QString fifo = QStringLiteral("Это не обычный файл, а именованный канал FIFO.");
+    const QString device = QStringLiteral("Это не обычный файл, а устройство.");
     const QString huge = QStringLiteral(
-        "The file is 64.0 MB (67108865 bytes); the editor reads files of up to 64 MB.");
+        "Файл занимает 64.0 МБ (67108865 байт), а редактор читает файлы не больше 64 МБ.");
     for (const QString command : {"N2", "N1230", "N1231"}) {
         const QByteArray name = command.toLatin1();
         QTest::addRow("%s: FIFO", name.constData()) << command << "fifo" << fifo;
