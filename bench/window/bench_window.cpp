@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QWindow>
+#include <array>
 
 #include <algorithm>
 #include <cstdio>
@@ -99,19 +100,23 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
         throw Failure{QStringLiteral("cannot write %1").arg(path)};
 }
 
-// What the core hands to the window on a load, and takes back on a save.
+// What the core hands to the window on a load (the memos' texts included:
+// the window cannot show a memo without its text), and takes back on a save.
 struct CoreLoad {
     std::vector<LoadedSetting> settings;
     ConfigDocument document;
-    QString skills() const { return document.memo(blocks::Kind::Skill).text(); }
-    QString buy() const { return document.memo(blocks::Kind::Buy).text(); }
-    QString store() const { return document.memo(blocks::Kind::Get).text(); }
+    std::array<QString, blocks::kKindCount> texts;
+    const QString& skills() const { return texts[size_t(blocks::Kind::Skill)]; }
+    const QString& buy() const { return texts[size_t(blocks::Kind::Buy)]; }
+    const QString& store() const { return texts[size_t(blocks::Kind::Get)]; }
 };
 
 CoreLoad coreLoad(const QString& path) {
     CoreLoad loaded;
     loaded.document = ConfigDocument::fromFile(path);
     loaded.settings = loaded.document.settings();
+    for (size_t k = 0; k < blocks::kKindCount; ++k)
+        loaded.texts[k] = loaded.document.memo(blocks::Kind(k)).text();
     return loaded;
 }
 
@@ -122,12 +127,14 @@ struct WindowState {
     QString store;
 };
 
-void coreSave(const QString& path, const WindowState& state) {
+// Reads `path` and writes what the window holds to `copy`, so the file the
+// window saves to stays its own (a file changed behind it would be asked about).
+void coreSave(const QString& path, const QString& copy, const WindowState& state) {
     ConfigDocument doc = ConfigDocument::fromFile(path);
     ConfigDocument::Edits edits;
     edits.values = state.settings;
     edits.memos = {state.skills, state.buy, state.store};
-    fileio::writeFileAtomically(path, doc.store(edits, ConfigDocument::MemoStore::AsChanges));
+    fileio::writeFileAtomically(copy, doc.store(edits, ConfigDocument::MemoStore::AsChanges));
 }
 
 class Bench {
@@ -270,7 +277,8 @@ int Bench::run() {
     QApplication::processEvents();
     const qint64 firstLoad = windowLoad(); // memos empty before
     checkNoDialog("the load");
-    if (ui->MSkills->document()->blockCount() < 1000)
+    // Lines, not paragraphs: a load puts several lines in one paragraph.
+    if (memoText(ui->MSkills).count(QLatin1Char('\n')) < 1000)
         throw Failure{QStringLiteral("the load left the skill memo (almost) empty")};
 
     // Window and core alternate, so a change in the machine's load falls on
@@ -354,11 +362,13 @@ int Bench::run() {
     qint64 coreSaveBest = std::numeric_limits<qint64>::max();
     QByteArray windowSaved;
     QByteArray coreSaved;
+    const QString coreCopy = m_configPath + QLatin1String(".core");
     for (int i = 0; i < m_reps; ++i) {
         windowSaveBest = std::min(windowSaveBest, once([] { Form1->N1231Click(); }));
         windowSaved = fileBytes(m_configPath);
-        coreSaveBest = std::min(coreSaveBest, once([&] { coreSave(m_configPath, state); }));
-        coreSaved = fileBytes(m_configPath);
+        coreSaveBest =
+            std::min(coreSaveBest, once([&] { coreSave(m_configPath, coreCopy, state); }));
+        coreSaved = fileBytes(coreCopy);
     }
     checkNoDialog("the saves");
     if (windowSaved != coreSaved)
