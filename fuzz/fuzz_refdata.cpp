@@ -14,6 +14,7 @@
 //    written, or a save adds or loses a line, or a value does not read back;
 //  - a name the pick accepts adds a line to the file.
 #include "document/blocksections.h"
+#include "document/blocktexts.h"
 #include "document/configlines.h"
 #include "document/configvalues.h"
 #include "document/lumseterror.h"
@@ -145,18 +146,16 @@ bool hasFileBreak(const QString& text) {
 }
 
 void checkPickedBlock(const QString& name) {
-    const QStringList block{QStringLiteral("##### ") + name + QStringLiteral(" #####"),
-                            QStringLiteral("buyAuto ") + name + QStringLiteral(" {"),
-                            QStringLiteral("\tnpc ") + name + QStringLiteral(" 1 2"),
-                            QStringLiteral("}")};
+    const QString memo = blocktexts::buyBlock(name, name, name + QStringLiteral(" 1 2"));
+    QStringList block = memo.split(QStringLiteral("\r\n"));
+    block = block.mid(0, block.indexOf(QStringLiteral("}")) + 1);
     ConfigLines doc(QStringList{QStringLiteral("######## Autostorage/autosell ########"),
                                 QStringLiteral("sellAuto 1")});
     try {
-        StoreBlocks(doc,
-                    BlockMemos{std::nullopt, block.join(QStringLiteral("\r\n")), std::nullopt});
+        StoreBlocks(doc, BlockMemos{std::nullopt, memo, std::nullopt});
         const ConfigLines saved = ConfigLines::decode(doc.encode(), QStringLiteral("fuzz"));
         const std::vector<blocks::Block> found = blocks::findBlocks(saved.lines());
-        if (found.size() != 1 || saved.lines().mid(found[0].first, 4) != block)
+        if (found.size() != 1 || saved.lines().mid(found[0].first, block.size()) != block)
             fault("an accepted name changed its block", saved.text());
     } catch (const LumsetError& error) {
         fault("an accepted name broke the save", error.message() + QLatin1Char('\n') + name);

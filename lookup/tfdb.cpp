@@ -1,5 +1,6 @@
 #include "lookup/tfdb.h"
 
+#include "document/blocktexts.h"
 #include "document/pickedtext.h"
 #include "guicommon/commandboundary.h"
 #include "guicommon/transientnote.h"
@@ -199,19 +200,7 @@ void TFDB::DBGrid1DblClick(const QModelIndex& index) {
     }
     const QString place = offer->map + QLatin1Char(' ') + offer->coordinates;
     if (TradePickMode == 1) {
-        const QString crlf = QStringLiteral("\r\n");
-        const QStringList lines{
-            QStringLiteral("##### ") + offer->russianItem + QStringLiteral(" #####"),
-            QStringLiteral("buyAuto ") + offer->item + QStringLiteral(" {"),
-            QStringLiteral("\tnpc ") + place,
-            QStringLiteral("\tstandpoint "),
-            QStringLiteral("\tdistance 5"),
-            QStringLiteral("\tminAmount 2"),
-            QStringLiteral("\tmaxAmount 3"),
-            QStringLiteral("}"),
-            QString(),
-        };
-        emit buyBlockChosen(lines.join(crlf) + crlf);
+        emit buyBlockChosen(blocktexts::buyBlock(offer->russianItem, offer->item, place));
     } else {
         emit sellNpcPicked(place);
         accept();

@@ -1,5 +1,6 @@
 #include "lookup/tfskillconf.h"
 
+#include "document/blocktexts.h"
 #include "document/pickedtext.h"
 #include "guicommon/commandboundary.h"
 #include "guicommon/transientnote.h"
@@ -16,23 +17,6 @@ namespace {
 constexpr int kColumnMargin = 26;
 // A refused pick's note stays long enough to be read.
 constexpr int kRefusalNoteMs = 8000;
-
-QString commentLine(const QString& russianName) {
-    return QStringLiteral("##### ") + russianName + QStringLiteral(" #####");
-}
-
-// A memo line each, every one ending in CR LF; a value that holds line
-// breaks becomes several lines.
-QString memoLines(const QStringList& lines) {
-    QString text;
-    for (QString line : lines) {
-        line.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        line.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        line.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-        text += line + QLatin1String("\r\n");
-    }
-    return text;
-}
 
 } // namespace
 
@@ -161,12 +145,8 @@ void TFSkillConf::StringGrid1DblClick(int row) {
     // Without a current skill there is no name to write: nothing to append.
     if (!format)
         return;
-    QString block = format->text;
-    if (format->isTemplate) {
-        // The skill's name goes in front of the template's first blank.
-        const qsizetype blank = block.indexOf(QLatin1Char(' '));
-        block.insert(blank < 0 ? 0 : blank, QLatin1Char(' ') + format->skillName);
-    }
+    const QString block =
+        blocktexts::skillFormatText(format->text, format->isTemplate, format->skillName);
     // Nothing from the database is written that would add a line of its own:
     // the skill name is checked where it goes into a template (a format's
     // block text carries it already), and the whole block text.
@@ -184,5 +164,5 @@ void TFSkillConf::StringGrid1DblClick(int row) {
         guicommon::showTransientNote(this, refused, kRefusalNoteMs);
         return;
     }
-    emit skillBlockChosen(memoLines({commentLine(format->russianSkillName), block}));
+    emit skillBlockChosen(blocktexts::skillBlock(format->russianSkillName, block));
 }

@@ -4,6 +4,7 @@
 // and a load exactly as the lookup windows appended it.
 
 #include "document/blocksections.h"
+#include "document/blocktexts.h"
 #include "document/configlines.h"
 #include "referencedb.h"
 
@@ -44,12 +45,8 @@ QString memoOf(const QStringList& lines) {
     return memo;
 }
 
-// The skill picker's insertion: a blank and the name go in front of the
-// template's first blank, or at its start when it has none.
-QString withSkillName(QString text, const QString& name) {
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    text.insert(blank < 0 ? 0 : blank, QLatin1Char(' ') + name);
-    return text;
+QString withSkillName(const QString& text, const QString& name) {
+    return blocktexts::skillFormatText(text, true, name);
 }
 
 // Why a skill block of `name` is not one the loader finds whole, or an empty

@@ -4,6 +4,7 @@
 
 #include "botfolder/bottables.h"
 #include "botfolder/namecheck.h"
+#include "document/blocktexts.h"
 #include "referencedb.h"
 #include "worldmap/tables/maptables.h"
 
@@ -335,8 +336,8 @@ void TestReferenceData::skillTemplatesNameTheBotsSkills() {
     QStringList bad;
     for (const QString& name :
          refdb::column(m_db, QStringLiteral("select skills_name from skills"))) {
-        for (QString text : templates) {
-            text.insert(qMax(0, int(text.indexOf(QLatin1Char(' ')))), QLatin1Char(' ') + name);
+        for (const QString& stored : templates) {
+            const QString text = blocktexts::skillFormatText(stored, true, name);
             const QString first = text.section(QStringLiteral("\r\n"), 0, 0);
             if (!namecheck::lineMarks(first, false, tables).empty())
                 bad.append(first);

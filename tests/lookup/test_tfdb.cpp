@@ -7,6 +7,7 @@
 #include "support/gui/session.h"
 #include "support/gui/userinput.h"
 
+#include "document/blocktexts.h"
 #include "guicommon/commandboundary.h"
 
 #include <QApplication>
@@ -22,22 +23,6 @@ using lookuptest::LookupWindows;
 using lookuptest::rowShowing;
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-QString buyBlock(const QString& russian, const QString& item, const QString& place) {
-    return QStringList{QStringLiteral("##### ") + russian + QStringLiteral(" #####"),
-                       QStringLiteral("buyAuto ") + item + QStringLiteral(" {"),
-                       QStringLiteral("\tnpc ") + place,
-                       QStringLiteral("\tstandpoint "),
-                       QStringLiteral("\tdistance 5"),
-                       QStringLiteral("\tminAmount 2"),
-                       QStringLiteral("\tmaxAmount 3"),
-                       QStringLiteral("}"),
-                       QString()}
-               .join(kCrLf) +
-           kCrLf;
-}
 
 QStringList sorted(QStringList list) {
     list.sort();
@@ -416,12 +401,12 @@ private slots:
         clickRow(m_grid, axe, true, 1);
         clickRow(m_grid, apple, true, 4);
         QCOMPARE(blocks.size(), 3);
-        const QString appleBlock = buyBlock(QStringLiteral("Яблоко"), QStringLiteral("Apple"),
-                                            QStringLiteral("mor 100 150"));
+        const QString appleBlock = blocktexts::buyBlock(
+            QStringLiteral("Яблоко"), QStringLiteral("Apple"), QStringLiteral("mor 100 150"));
         QCOMPARE(blocks.at(0).at(0).toString(), appleBlock);
         QCOMPARE(blocks.at(1).at(0).toString(),
-                 buyBlock(QStringLiteral("Топор"), QStringLiteral("O\"Brien's Axe"),
-                          QStringLiteral("mor 100 150")));
+                 blocktexts::buyBlock(QStringLiteral("Топор"), QStringLiteral("O\"Brien's Axe"),
+                                      QStringLiteral("mor 100 150")));
         QCOMPARE(blocks.at(2).at(0).toString(), appleBlock);
         QVERIFY(m_w->fdb->isVisible());
     }
