@@ -156,7 +156,7 @@ void checkPickedBlock(const QString& name) {
         const ConfigLines saved = ConfigLines::decode(doc.encode(), QStringLiteral("fuzz"));
         const std::vector<blocks::Block> found = blocks::findBlocks(saved.lines());
         if (found.size() != 1 || saved.lines().mid(found[0].first, block.size()) != block)
-            fault("an accepted name changed its block", saved.text());
+            fault("an accepted name changed its block", saved.lines().join(QLatin1Char('\n')));
     } catch (const LumsetError& error) {
         fault("an accepted name broke the save", error.message() + QLatin1Char('\n') + name);
     }
@@ -192,7 +192,7 @@ void fuzzFieldValues(const QByteArray& bytes) {
               QString::fromUtf8(bytes.toPercentEncoding()));
     const ConfigLines saved = ConfigLines::decode(lines.encode(), QStringLiteral("fuzz"));
     if (saved.count() != qsizetype(document.size()))
-        fault("a save added or lost lines", saved.text());
+        fault("a save added or lost lines", saved.lines().join(QLatin1Char('\n')));
     const std::vector<LoadedSetting> loaded = loadSettings(saved);
     for (const char* key : kFieldKeys) {
         const int row = rowOf(key);
