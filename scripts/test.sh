@@ -12,4 +12,8 @@ preset="${1:-ci}"
 bash scripts/install-deps.sh
 cmake --preset "$preset"
 cmake --build --preset "$preset"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -j"$(nproc)"
+# A failing test prints its whole output. A window test that fails once on a
+# loaded machine (seen once under the sanitizers, not reproduced since) runs
+# a second time; its first failure stays in the log above the retry.
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -j"$(nproc)" \
+    --output-on-failure --repeat until-pass:2
