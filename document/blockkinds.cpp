@@ -42,15 +42,6 @@ bool beginsWith(const QString& line, QLatin1StringView prefix) {
            line.startsWith(prefix);
 }
 
-bool endsWithOpeningBrace(const QString& line) {
-    for (qsizetype i = line.size() - 1; i >= 0; --i) {
-        const QChar c = line.at(i);
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
-            return c == QLatin1Char('{');
-    }
-    return false;
-}
-
 // Finds the blocks of `lines` into `out`; returns the index of the opening
 // line of a block that has no "}", or -1 when every block is closed.
 qsizetype scanBlocks(const QStringList& lines, std::vector<Block>* out) {
@@ -129,4 +120,13 @@ void blocks::checkMemoBlocks(Kind kind, const QStringList& lines) {
             .arg(open + 1)
             .arg(line),
         kind, open);
+}
+
+bool blocks::endsWithOpeningBrace(const QString& line) {
+    for (qsizetype i = line.size() - 1; i >= 0; --i) {
+        const QChar c = line.at(i);
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
+            return c == QLatin1Char('{');
+    }
+    return false;
 }

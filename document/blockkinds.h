@@ -52,6 +52,8 @@ QString caption(Kind kind);
 
 // The kind of block that `line` opens, if it opens one.
 std::optional<Kind> blockStartKind(const QString& line);
+// Whether the last character of `line` other than blanks and tabs is "{".
+bool endsWithOpeningBrace(const QString& line);
 // Whether `line` ends a block: it is exactly "}".
 bool isClosingLine(const QString& line);
 // Whether `line` is the heading of `kind`'s area.

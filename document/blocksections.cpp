@@ -60,15 +60,6 @@ struct Span {
     int missing = 0;
 };
 
-bool endsWithOpeningBrace(const QString& line) {
-    for (qsizetype i = line.size() - 1; i >= 0; --i) {
-        const QChar c = line.at(i);
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
-            return c == QLatin1Char('{');
-    }
-    return false;
-}
-
 // Whether `line` of the document opens a block of a kind the editor does not
 // know: it ends in "{" and is neither a comment nor a line of a known block.
 bool opensForeignBlock(const WorkLines& work, qsizetype line) {

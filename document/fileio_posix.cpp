@@ -19,21 +19,22 @@ bool unsupported(int error) {
     return error == ENOTSUP || error == ENOSYS;
 }
 
-// The names of the file's extended attributes, each ending in a NUL; the
-// list may grow between the two calls, so it is asked for again then.
-bool attributeNames(const QByteArray& path, QByteArray& names, int& error) {
+// Reads what the system hands out after saying its size (an attribute list
+// or value) into `out`; it may grow between the two calls, so it is asked
+// for again then. `read(buffer, size)` is the system call.
+template <typename Read> bool readSized(QByteArray& out, int& error, Read read) {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const ssize_t size = ::listxattr(path.constData(), nullptr, 0);
+        const ssize_t size = read(nullptr, 0);
         if (size < 0) {
             error = errno;
             return false;
         }
-        names.resize(size);
+        out.resize(size);
         if (size == 0)
             return true;
-        const ssize_t got = ::listxattr(path.constData(), names.data(), size_t(size));
+        const ssize_t got = read(out.data(), size_t(size));
         if (got >= 0) {
-            names.resize(got);
+            out.resize(got);
             return true;
         }
         if (errno != ERANGE) {
@@ -45,26 +46,17 @@ bool attributeNames(const QByteArray& path, QByteArray& names, int& error) {
     return false;
 }
 
+// The names of the file's extended attributes, each ending in a NUL.
+bool attributeNames(const QByteArray& path, QByteArray& names, int& error) {
+    return readSized(names, error, [&path](char* buffer, size_t size) {
+        return ::listxattr(path.constData(), buffer, size);
+    });
+}
+
 bool attributeValue(const QByteArray& path, const char* name, QByteArray& value, int& error) {
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const ssize_t size = ::getxattr(path.constData(), name, nullptr, 0);
-        if (size < 0) {
-            error = errno;
-            return false;
-        }
-        value.resize(size);
-        const ssize_t got = ::getxattr(path.constData(), name, value.data(), size_t(size));
-        if (got >= 0) {
-            value.resize(got);
-            return true;
-        }
-        if (errno != ERANGE) {
-            error = errno;
-            return false;
-        }
-    }
-    error = ERANGE;
-    return false;
+    return readSized(value, error, [&path, name](char* buffer, size_t size) {
+        return ::getxattr(path.constData(), name, buffer, size);
+    });
 }
 
 } // namespace
