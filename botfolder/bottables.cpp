@@ -61,11 +61,17 @@ NameTable readOne(const QString& baseDir, const char* relPath, NameTable (*parse
         return bundled;
     QString reason;
     try {
-        NameTable table =
-            parse(textcodec::decodeTableText(fileio::readFileBytes(path, nullptr, kMaxTableBytes)));
+        const QByteArray bytes = fileio::readFileBytes(path, nullptr, kMaxTableBytes);
+        // A table saved as UTF-16 (Notepad's "Unicode") or a binary file is
+        // text in neither encoding: read anyway, its names would be nobody's
+        // and every name in the memos would be marked.
+        const bool text = textcodec::firstInvalidUtf8(bytes.constData(), bytes.size()) < 0 ||
+                          textcodec::isWindows1251Text(bytes);
+        NameTable table = text ? parse(textcodec::decodeTableText(bytes)) : NameTable();
         if (!table.names().isEmpty())
             return table;
-        reason = QStringLiteral("в ней нет ни одного имени");
+        reason = text ? QStringLiteral("в ней нет ни одного имени")
+                      : QStringLiteral("это не текст ни в UTF-8, ни в Windows-1251");
     } catch (const LumsetError& error) {
         reason = error.message();
     } catch (const std::exception& error) {

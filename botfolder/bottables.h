@@ -71,8 +71,9 @@ BotTables bundledTables();
 
 // The tables of the bot folder `baseDir` (ending in a separator) where it
 // has them, else the carried copies. A table that is there but cannot be
-// read (not a regular file, too large, unreadable) or holds no name is
-// replaced by its copy, and a line saying so is appended to `problems`.
+// read (not a regular file, too large, unreadable, text in neither UTF-8 nor
+// Windows-1251) or holds no name is replaced by its copy, and a line saying
+// so is appended to `problems`.
 BotTables loadTables(const QString& baseDir, QStringList* problems);
 
 } // namespace bottables

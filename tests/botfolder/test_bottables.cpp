@@ -184,6 +184,7 @@ void TestBotTables::unreadableTablesFallBack_data() {
     QTest::addRow("huge") << "huge";
     QTest::addRow("folder") << "folder";
     QTest::addRow("no names") << "empty";
+    QTest::addRow("UTF-16, as Notepad saves \"Unicode\"") << "utf16";
 }
 
 // Whatever stands at a table's path, the check goes on with the carried
@@ -202,6 +203,13 @@ void TestBotTables::unreadableTablesFallBack() {
         QVERIFY(file.resize(bottables::kMaxTableBytes + 1)); // sparse: costs no disk
     } else if (what == "folder") {
         QVERIFY(QDir(base).mkpath("tables/items.txt"));
+    } else if (what == "utf16") {
+        // Its zero bytes hold every name apart: read as text, no name would
+        // be one the player writes.
+        const QString text = "501#Red_Potion#\r\n602#Butterfly_Wing#\r\n";
+        QVERIFY(
+            writeBytes(path, "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(text.utf16()),
+                                                     text.size() * 2)));
     } else {
         QVERIFY(writeBytes(path, "// nothing but a comment\r\n"));
     }
