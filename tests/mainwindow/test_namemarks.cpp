@@ -9,6 +9,8 @@
 #include "support/gui/userinput.h"
 
 #include <QAction>
+#include <QDir>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -124,6 +126,8 @@ private slots:
     void unreadableTableReported();
     void marksChangeNoSave();
     void largeMemoCountedWhole();
+    void realFiles_data();
+    void realFiles();
 };
 
 // A bot version that calls AL_HEAL "Healing Light": with its table the
@@ -293,6 +297,58 @@ void TestNameMarks::largeMemoCountedWhole() {
     cursor.insertText("Santuary");
     QTRY_COMPARE_WITH_TIMEOUT(countButton(s)->text(), namecheck::unknownNamesText(kBlocks - 1),
                               20000);
+}
+
+// Configurations as players of several bot versions keep them. Only names
+// the bot's tables lack are marked (handles, another letter case, "_" for
+// blanks, blocks without a name and commented-out blocks pass), the count
+// says as many, and F8 stops at each mark once before it starts again.
+void TestNameMarks::realFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("stops"); // "memo or field:selected text"
+    const QHash<QString, QStringList> marked{
+        {"classic-ru-crlf.txt", {"MBUY:prontera_in"}},
+        // A no-break space pasted from a web page.
+        {"copy-pasted-crlf.txt", {QString::fromUtf8("MBUY:Red\u00A0Potion")}},
+        // The empty request's ITEM, not yet replaced.
+        {"editor-written-crlf.txt", {"MSTORE:ITEM"}},
+        {"editor-written-lf.txt", {"MSTORE:ITEM"}},
+        // "} " does not close the Bash block; the Blessing block lacks its "}".
+        {"hand-blocks-crlf.txt",
+         {"MSkills:useSelf_skill Endure {", "MSkills:getAuto Apple {", "MBUY:prontera_in"}},
+        {"later-twro-lf.txt", {"MBUY:prontera_in"}},
+        {"no-final-break-lf.txt", {"MSkills:A"}},
+        {"outside-areas-crlf.txt", {"MBUY:prontera_in"}},
+        {"quirks-crlf.txt", {"MBUY:prontera_in"}},
+    };
+    const QStringList names =
+        QDir(LUMSET_REALWORLD_DIR).entryList({QStringLiteral("*.txt")}, QDir::Files);
+    for (auto it = marked.cbegin(); it != marked.cend(); ++it)
+        QVERIFY2(names.contains(it.key()), qPrintable(it.key()));
+    QVERIFY(names.contains("handles-crlf.txt"));
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << name << marked.value(name);
+}
+
+void TestNameMarks::realFiles() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, stops);
+    QFile file(QStringLiteral(LUMSET_REALWORLD_DIR "/") + name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    BotFolder bot;
+    QVERIFY(bot.write("control/config.txt", file.readAll()));
+    Session s(bot);
+    s.load(bot.configPath());
+    QTRY_COMPARE(countButton(s)->text(), namecheck::unknownNamesText(int(stops.size())));
+    QCOMPARE(countButton(s)->isVisible(), !stops.isEmpty());
+    if (stops.isEmpty())
+        return;
+    QStringList visited;
+    for (qsizetype i = 0; i <= stops.size(); ++i) {
+        pressF8(s);
+        visited.append(selectedText(s));
+    }
+    QCOMPARE(visited, stops + QStringList{stops.first()});
 }
 
 QTEST_MAIN(TestNameMarks)
