@@ -42,7 +42,7 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (5, 30); -- Послу�
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (5, 31); -- Послушник: Pneuma
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (5, 32); -- Послушник: Teleport
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (5, 33); -- Послушник: Ruwach
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (5, 34); -- Послушник: Signum Crucis
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (5, 34); -- Послушник: Signum Crusis
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (5, 35); -- Послушник: Holy Light
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (6, 1); -- Торговец: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (6, 2); -- Торговец: Play Dead
@@ -57,7 +57,7 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (7, 41); -- Вор: Env
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (7, 42); -- Вор: Detoxify
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (7, 43); -- Вор: Sand Attack
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (7, 44); -- Вор: Back Slide
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (7, 45); -- Вор: Throw Stone
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (7, 45); -- Вор: Stone Fling
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (8, 1); -- Рыцарь: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (8, 2); -- Рыцарь: Play Dead
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (8, 3); -- Рыцарь: Bash
@@ -69,7 +69,7 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (8, 46); -- Рыцар�
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (8, 47); -- Рыцарь: Spear Stab
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (8, 48); -- Рыцарь: Spear Boomerang
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (8, 49); -- Рыцарь: Brandish Spear
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (8, 50); -- Рыцарь: Two-Hand Quicken
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (8, 50); -- Рыцарь: Twohand Quicken
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (8, 51); -- Рыцарь: Counter Attack
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (8, 52); -- Рыцарь: Bowling Bash
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (8, 53); -- Рыцарь: Charge Attack
@@ -89,7 +89,7 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (9, 57); -- Крест�
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (9, 58); -- Крестоносец: Holy Cross
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (9, 59); -- Крестоносец: Grand Cross
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (9, 60); -- Крестоносец: Devotion
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (9, 61); -- Крестоносец: Providence
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (9, 61); -- Крестоносец: Divine Providence
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (9, 62); -- Крестоносец: Defender
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (9, 63); -- Крестоносец: Spear Quicken
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (9, 64); -- Крестоносец: Shrink
@@ -119,7 +119,7 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (10, 72); -- Волше
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (10, 73); -- Волшебник: Quagmire
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (10, 74); -- Волшебник: Meteor Storm
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (10, 75); -- Волшебник: Fire Pillar
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (10, 76); -- Волшебник: Sight Rasher
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (10, 76); -- Волшебник: Sightrasher
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (10, 77); -- Волшебник: Sense
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (10, 78); -- Волшебник: Sight Blaster
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 1); -- Мудрец: First Aid
@@ -141,15 +141,15 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 71); -- Мудре
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 72); -- Мудрец: Heaven's Drive
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 79); -- Мудрец: Magic Rod
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 80); -- Мудрец: Spell Breaker
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 81); -- Мудрец: Hindsight
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 82); -- Мудрец: Endow Blaze
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 83); -- Мудрец: Endow Tsunami
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 84); -- Мудрец: Endow Tornado
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 85); -- Мудрец: Endow Quake
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 81); -- Мудрец: Auto Spell
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 82); -- Мудрец: Flame Launcher
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 83); -- Мудрец: Frost Weapon
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 84); -- Мудрец: Lightning Loader
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 85); -- Мудрец: Seismic Weapon
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 86); -- Мудрец: Volcano
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 87); -- Мудрец: Deluge
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 88); -- Мудрец: Whirlwind
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 89); -- Мудрец: Magnetic Earth
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 88); -- Мудрец: Violent Gale
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 89); -- Мудрец: Land Protector
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 90); -- Мудрец: Dispell
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (11, 91); -- Мудрец: Abracadabra
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (12, 1); -- Охотник: First Aid
@@ -178,19 +178,19 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 22); -- Бард: 
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 23); -- Бард: Improve Concentration
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 24); -- Бард: Arrow Repel
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 105); -- Бард: Musical Strike
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 106); -- Бард: Frost Joker
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 107); -- Бард: A Whistle
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 108); -- Бард: Assassin Cross of Sunset
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 109); -- Бард: A Poem of Bragi
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 110); -- Бард: The Apple of Idun
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 106); -- Бард: Frost Joke
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 107); -- Бард: Whistle
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 108); -- Бард: Assassin Cross at Sunset
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 109); -- Бард: Bragi's Poem
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 110); -- Бард: Idun's Apple
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 111); -- Бард: Dissonance
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 112); -- Бард: Lullaby
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 113); -- Бард: Mr. Kim A Rich Man
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 113); -- Бард: Rich Man Mr.Kim
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 114); -- Бард: Eternal Chaos
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 115); -- Бард: A Drum on the Battlefield
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 116); -- Бард: The Ring of Nibelungen
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 117); -- Бард: Loki's Veil
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 118); -- Бард: Into the Abyss
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 115); -- Бард: Drum Sound on Battlefield
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 116); -- Бард: Ring of Nibelungen
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 117); -- Бард: Roki's Weil
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 118); -- Бард: Into Abyss
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (13, 119); -- Бард: Invulnerable Siegfried
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 1); -- Танцовщица: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 2); -- Танцовщица: Play Dead
@@ -199,21 +199,21 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 22); -- Танцо
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 23); -- Танцовщица: Improve Concentration
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 24); -- Танцовщица: Arrow Repel
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 112); -- Танцовщица: Lullaby
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 113); -- Танцовщица: Mr. Kim A Rich Man
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 113); -- Танцовщица: Rich Man Mr.Kim
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 114); -- Танцовщица: Eternal Chaos
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 115); -- Танцовщица: A Drum on the Battlefield
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 116); -- Танцовщица: The Ring of Nibelungen
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 117); -- Танцовщица: Loki's Veil
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 118); -- Танцовщица: Into the Abyss
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 115); -- Танцовщица: Drum Sound on Battlefield
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 116); -- Танцовщица: Ring of Nibelungen
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 117); -- Танцовщица: Roki's Weil
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 118); -- Танцовщица: Into Abyss
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 119); -- Танцовщица: Invulnerable Siegfried
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 120); -- Танцовщица: Slinging Arrow
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 120); -- Танцовщица: Throw Arrow
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 121); -- Танцовщица: Scream
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 122); -- Танцовщица: Humming
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 123); -- Танцовщица: Please don't Forget Me
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 123); -- Танцовщица: Forget Me Not
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 124); -- Танцовщица: Fortune's Kiss
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 125); -- Танцовщица: Service For You
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 125); -- Танцовщица: At Your Service
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 126); -- Танцовщица: Ugly Dance
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 127); -- Танцовщица: Charming Wink
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (14, 127); -- Танцовщица: Wink of Charm
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 1); -- Священник: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 2); -- Священник: Play Dead
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 19); -- Священник: Safety Wall
@@ -226,7 +226,7 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 30); -- Свяще
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 31); -- Священник: Pneuma
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 32); -- Священник: Teleport
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 33); -- Священник: Ruwach
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 34); -- Священник: Signum Crucis
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 34); -- Священник: Signum Crusis
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 35); -- Священник: Holy Light
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 128); -- Священник: Kyrie Eleison
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 129); -- Священник: Magnificat
@@ -238,8 +238,8 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 134); -- Свящ�
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 135); -- Священник: Impositio Manus
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 136); -- Священник: Suffragium
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 137); -- Священник: Aspersio
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 138); -- Священник: B.S. Sacramenti
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 139); -- Священник: Sanctuary
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 138); -- Священник: B.S Sacramenti
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 139); -- Священник: Santuary
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 140); -- Священник: Slow Poison
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 141); -- Священник: Status Recovery
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (15, 142); -- Священник: Resurrection
@@ -254,19 +254,19 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 30); -- Монах
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 31); -- Монах: Pneuma
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 32); -- Монах: Teleport
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 33); -- Монах: Ruwach
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 34); -- Монах: Signum Crucis
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 34); -- Монах: Signum Crusis
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 35); -- Монах: Holy Light
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 143); -- Монах: Summon Spirit Sphere
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 144); -- Монах: Absorb Spirit Sphere
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 145); -- Монах: Raging Quadruple Blow
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 146); -- Монах: Raging Thrust
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 147); -- Монах: Guillotine Fist
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 148); -- Монах: Occult Impaction
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 149); -- Монах: Throw Spirit Sphere
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 150); -- Монах: Root
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 143); -- Монах: Vigor Condensation
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 144); -- Монах: Vigor Absorption
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 145); -- Монах: Chain Combo
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 146); -- Монах: Combo Finish
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 147); -- Монах: Extremity Fist
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 148); -- Монах: Infiltration
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 149); -- Монах: Finger Offensive
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 150); -- Монах: Body Relocation
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 151); -- Монах: Steel Body
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 152); -- Монах: Blade Stop
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 153); -- Монах: Critical Explosion
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 152); -- Монах: Stop Blade
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 153); -- Монах: Vigor Explosion
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 154); -- Монах: Ki Translation
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (16, 155); -- Монах: Ki Explosion
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (17, 1); -- Кузнец: First Aid
@@ -277,7 +277,7 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (17, 38); -- Кузне
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (17, 156); -- Кузнец: Adrenaline Rush
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (17, 157); -- Кузнец: Weapon Perfection
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (17, 158); -- Кузнец: Power-Thrust
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (17, 159); -- Кузнец: Maximize Power
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (17, 159); -- Кузнец: Power Maximize
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (17, 160); -- Кузнец: Hammer Fall
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (17, 161); -- Кузнец: Greed
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 1); -- Алхимик: First Aid
@@ -287,13 +287,13 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 37); -- Алхим
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 38); -- Алхимик: Crazy Uproar
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 162); -- Алхимик: Acid Terror
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 163); -- Алхимик: Demonstration
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 164); -- Алхимик: Summon Flora
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 165); -- Алхимик: Summon Marine Sphere
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 164); -- Алхимик: Bio Cannibalize
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 165); -- Алхимик: Sphere Mine
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 166); -- Алхимик: Potion Pitcher
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 167); -- Алхимик: Chemical Protection Weapon
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 168); -- Алхимик: Chemical Protection Shield
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 169); -- Алхимик: Chemical Protection Armor
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 170); -- Алхимик: Chemical Protection Helm
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 167); -- Алхимик: Chemical Protection (Weapon)
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 168); -- Алхимик: Chemical Protection (Shield)
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 169); -- Алхимик: Chemical Protection (Armor)
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (18, 170); -- Алхимик: Chemical Protection (Helm)
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 1); -- Убийца: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 2); -- Убийца: Play Dead
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 39); -- Убийца: Steal
@@ -302,7 +302,7 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 41); -- Убийц
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 42); -- Убийца: Detoxify
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 43); -- Убийца: Sand Attack
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 44); -- Убийца: Back Slide
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 45); -- Убийца: Throw Stone
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 45); -- Убийца: Stone Fling
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 171); -- Убийца: Sonic Blow
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 172); -- Убийца: Grimtooth
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 173); -- Убийца: Cloaking
@@ -310,7 +310,7 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 174); -- Убий�
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 175); -- Убийца: Poison React
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 176); -- Убийца: Venom Dust
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 177); -- Убийца: Venom Splasher
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 178); -- Убийца: Throw Venom Knife
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (19, 178); -- Убийца: Throw Venom Knive
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 1); -- Разбойник: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 2); -- Разбойник: Play Dead
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 21); -- Разбойник: Double Strafe
@@ -320,15 +320,15 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 41); -- Разбо
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 42); -- Разбойник: Detoxify
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 43); -- Разбойник: Sand Attack
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 44); -- Разбойник: Back Slide
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 45); -- Разбойник: Throw Stone
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 179); -- Разбойник: Mug
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 180); -- Разбойник: Back Stab
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 45); -- Разбойник: Stone Fling
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 179); -- Разбойник: Steal Coin
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 180); -- Разбойник: Back Step
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 181); -- Разбойник: Raid
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 182); -- Разбойник: Divest Weapon
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 183); -- Разбойник: Divest Shield
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 184); -- Разбойник: Divest Armor
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 185); -- Разбойник: Divest Helm
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 186); -- Разбойник: Intimidate
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 182); -- Разбойник: Strip Weapon
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 183); -- Разбойник: Strip Shield
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 184); -- Разбойник: Strip Armor
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 185); -- Разбойник: Strip Helm
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 186); -- Разбойник: Intimidation
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (20, 187); -- Разбойник: Close Confine
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 1); -- Супер-новичок: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 2); -- Супер-новичок: Play Dead
@@ -363,7 +363,7 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 30); -- Супер
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 31); -- Супер-новичок: Pneuma
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 32); -- Супер-новичок: Teleport
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 33); -- Супер-новичок: Ruwach
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 34); -- Супер-новичок: Signum Crucis
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 34); -- Супер-новичок: Signum Crusis
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 35); -- Супер-новичок: Holy Light
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 36); -- Супер-новичок: Mammonite
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 37); -- Супер-новичок: Cart Revolution
@@ -374,7 +374,7 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 41); -- Супер
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 42); -- Супер-новичок: Detoxify
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 43); -- Супер-новичок: Sand Attack
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 44); -- Супер-новичок: Back Slide
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 45); -- Супер-новичок: Throw Stone
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (21, 45); -- Супер-новичок: Stone Fling
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (22, 1); -- Лорд-рыцарь: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (22, 2); -- Лорд-рыцарь: Play Dead
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (22, 3); -- Лорд-рыцарь: Bash
@@ -386,7 +386,7 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (22, 46); -- Лорд-�
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (22, 47); -- Лорд-рыцарь: Spear Stab
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (22, 48); -- Лорд-рыцарь: Spear Boomerang
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (22, 49); -- Лорд-рыцарь: Brandish Spear
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (22, 50); -- Лорд-рыцарь: Two-Hand Quicken
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (22, 50); -- Лорд-рыцарь: Twohand Quicken
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (22, 51); -- Лорд-рыцарь: Counter Attack
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (22, 52); -- Лорд-рыцарь: Bowling Bash
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (22, 53); -- Лорд-рыцарь: Charge Attack
@@ -413,13 +413,13 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 57); -- Палад
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 58); -- Паладин: Holy Cross
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 59); -- Паладин: Grand Cross
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 60); -- Паладин: Devotion
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 61); -- Паладин: Providence
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 61); -- Паладин: Divine Providence
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 62); -- Паладин: Defender
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 63); -- Паладин: Spear Quicken
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 64); -- Паладин: Shrink
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 195); -- Паладин: Gloria Domini
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 196); -- Паладин: Martyr's Reckoning
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 197); -- Паладин: Battle Chant
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 195); -- Паладин: Pressure
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 196); -- Паладин: Sacrifice
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 197); -- Паладин: Gospel
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (23, 198); -- Паладин: Shield Chain
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 1); -- Верховный волшебник: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 2); -- Верховный волшебник: Play Dead
@@ -447,12 +447,12 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 72); -- Верхо
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 73); -- Верховный волшебник: Quagmire
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 74); -- Верховный волшебник: Meteor Storm
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 75); -- Верховный волшебник: Fire Pillar
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 76); -- Верховный волшебник: Sight Rasher
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 76); -- Верховный волшебник: Sightrasher
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 77); -- Верховный волшебник: Sense
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 78); -- Верховный волшебник: Sight Blaster
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 199); -- Верховный волшебник: Mystical Amplification
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 199); -- Верховный волшебник: Magic Power
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 200); -- Верховный волшебник: Napalm Vulcan
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 201); -- Верховный волшебник: Gravitational Field
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 201); -- Верховный волшебник: Gravity Field
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (24, 202); -- Верховный волшебник: Ganbantein
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 1); -- Профессор: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 2); -- Профессор: Play Dead
@@ -473,15 +473,15 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 71); -- Профе
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 72); -- Профессор: Heaven's Drive
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 79); -- Профессор: Magic Rod
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 80); -- Профессор: Spell Breaker
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 81); -- Профессор: Hindsight
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 82); -- Профессор: Endow Blaze
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 83); -- Профессор: Endow Tsunami
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 84); -- Профессор: Endow Tornado
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 85); -- Профессор: Endow Quake
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 81); -- Профессор: Auto Spell
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 82); -- Профессор: Flame Launcher
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 83); -- Профессор: Frost Weapon
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 84); -- Профессор: Lightning Loader
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 85); -- Профессор: Seismic Weapon
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 86); -- Профессор: Volcano
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 87); -- Профессор: Deluge
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 88); -- Профессор: Whirlwind
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 89); -- Профессор: Magnetic Earth
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 88); -- Профессор: Violent Gale
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 89); -- Профессор: Land Protector
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 90); -- Профессор: Dispell
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 91); -- Профессор: Abracadabra
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (25, 203); -- Профессор: Health Conversion
@@ -513,8 +513,8 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (26, 103); -- Снай�
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (26, 104); -- Снайпер: Phantasmic Arrow
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (26, 211); -- Снайпер: True Sight
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (26, 212); -- Снайпер: Falcon Assault
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (26, 213); -- Снайпер: Sharp Shooting
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (26, 214); -- Снайпер: Wind Walker
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (26, 213); -- Снайпер: Sharpshooting
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (26, 214); -- Снайпер: Wind Walk
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 1); -- Менестрель: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 2); -- Менестрель: Play Dead
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 21); -- Менестрель: Double Strafe
@@ -522,24 +522,24 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 22); -- Менес
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 23); -- Менестрель: Improve Concentration
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 24); -- Менестрель: Arrow Repel
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 105); -- Менестрель: Musical Strike
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 106); -- Менестрель: Frost Joker
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 107); -- Менестрель: A Whistle
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 108); -- Менестрель: Assassin Cross of Sunset
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 109); -- Менестрель: A Poem of Bragi
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 110); -- Менестрель: The Apple of Idun
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 106); -- Менестрель: Frost Joke
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 107); -- Менестрель: Whistle
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 108); -- Менестрель: Assassin Cross at Sunset
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 109); -- Менестрель: Bragi's Poem
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 110); -- Менестрель: Idun's Apple
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 111); -- Менестрель: Dissonance
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 112); -- Менестрель: Lullaby
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 113); -- Менестрель: Mr. Kim A Rich Man
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 113); -- Менестрель: Rich Man Mr.Kim
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 114); -- Менестрель: Eternal Chaos
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 115); -- Менестрель: A Drum on the Battlefield
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 116); -- Менестрель: The Ring of Nibelungen
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 117); -- Менестрель: Loki's Veil
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 118); -- Менестрель: Into the Abyss
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 115); -- Менестрель: Drum Sound on Battlefield
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 116); -- Менестрель: Ring of Nibelungen
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 117); -- Менестрель: Roki's Weil
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 118); -- Менестрель: Into Abyss
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 119); -- Менестрель: Invulnerable Siegfried
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 215); -- Менестрель: Arrow Vulcan
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 216); -- Менестрель: Marionette Control
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 217); -- Менестрель: Longing for Freedom
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 218); -- Менестрель: Wand of Hermode
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 218); -- Менестрель: Wand of Hermod
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (27, 219); -- Менестрель: Tarot Card of Fate
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 1); -- Цыганка: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 2); -- Цыганка: Play Dead
@@ -548,25 +548,25 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 22); -- Цыган
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 23); -- Цыганка: Improve Concentration
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 24); -- Цыганка: Arrow Repel
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 112); -- Цыганка: Lullaby
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 113); -- Цыганка: Mr. Kim A Rich Man
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 113); -- Цыганка: Rich Man Mr.Kim
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 114); -- Цыганка: Eternal Chaos
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 115); -- Цыганка: A Drum on the Battlefield
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 116); -- Цыганка: The Ring of Nibelungen
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 117); -- Цыганка: Loki's Veil
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 118); -- Цыганка: Into the Abyss
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 115); -- Цыганка: Drum Sound on Battlefield
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 116); -- Цыганка: Ring of Nibelungen
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 117); -- Цыганка: Roki's Weil
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 118); -- Цыганка: Into Abyss
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 119); -- Цыганка: Invulnerable Siegfried
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 120); -- Цыганка: Slinging Arrow
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 120); -- Цыганка: Throw Arrow
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 121); -- Цыганка: Scream
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 122); -- Цыганка: Humming
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 123); -- Цыганка: Please don't Forget Me
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 123); -- Цыганка: Forget Me Not
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 124); -- Цыганка: Fortune's Kiss
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 125); -- Цыганка: Service For You
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 125); -- Цыганка: At Your Service
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 126); -- Цыганка: Ugly Dance
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 127); -- Цыганка: Charming Wink
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 127); -- Цыганка: Wink of Charm
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 215); -- Цыганка: Arrow Vulcan
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 216); -- Цыганка: Marionette Control
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 217); -- Цыганка: Longing for Freedom
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 218); -- Цыганка: Wand of Hermode
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 218); -- Цыганка: Wand of Hermod
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (28, 219); -- Цыганка: Tarot Card of Fate
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 1); -- Верховный священник: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 2); -- Верховный священник: Play Dead
@@ -580,7 +580,7 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 30); -- Верхо
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 31); -- Верховный священник: Pneuma
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 32); -- Верховный священник: Teleport
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 33); -- Верховный священник: Ruwach
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 34); -- Верховный священник: Signum Crucis
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 34); -- Верховный священник: Signum Crusis
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 35); -- Верховный священник: Holy Light
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 128); -- Верховный священник: Kyrie Eleison
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 129); -- Верховный священник: Magnificat
@@ -592,8 +592,8 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 134); -- Верх�
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 135); -- Верховный священник: Impositio Manus
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 136); -- Верховный священник: Suffragium
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 137); -- Верховный священник: Aspersio
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 138); -- Верховный священник: B.S. Sacramenti
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 139); -- Верховный священник: Sanctuary
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 138); -- Верховный священник: B.S Sacramenti
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 139); -- Верховный священник: Santuary
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 140); -- Верховный священник: Slow Poison
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 141); -- Верховный священник: Status Recovery
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (29, 142); -- Верховный священник: Resurrection
@@ -610,23 +610,23 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 30); -- Чемпи
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 31); -- Чемпион: Pneuma
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 32); -- Чемпион: Teleport
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 33); -- Чемпион: Ruwach
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 34); -- Чемпион: Signum Crucis
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 34); -- Чемпион: Signum Crusis
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 35); -- Чемпион: Holy Light
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 143); -- Чемпион: Summon Spirit Sphere
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 144); -- Чемпион: Absorb Spirit Sphere
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 145); -- Чемпион: Raging Quadruple Blow
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 146); -- Чемпион: Raging Thrust
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 147); -- Чемпион: Guillotine Fist
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 148); -- Чемпион: Occult Impaction
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 149); -- Чемпион: Throw Spirit Sphere
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 150); -- Чемпион: Root
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 143); -- Чемпион: Vigor Condensation
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 144); -- Чемпион: Vigor Absorption
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 145); -- Чемпион: Chain Combo
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 146); -- Чемпион: Combo Finish
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 147); -- Чемпион: Extremity Fist
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 148); -- Чемпион: Infiltration
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 149); -- Чемпион: Finger Offensive
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 150); -- Чемпион: Body Relocation
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 151); -- Чемпион: Steel Body
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 152); -- Чемпион: Blade Stop
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 153); -- Чемпион: Critical Explosion
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 152); -- Чемпион: Stop Blade
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 153); -- Чемпион: Vigor Explosion
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 154); -- Чемпион: Ki Translation
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 155); -- Чемпион: Ki Explosion
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 222); -- Чемпион: Zen
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 223); -- Чемпион: Glacier Fist
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 222); -- Чемпион: Dangerous Soul Collect
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 223); -- Чемпион: Tiger Knuckle Fist
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 224); -- Чемпион: Chain Crush Combo
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (30, 225); -- Чемпион: Palm Push Strike
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 1); -- Мастер-кузнец: First Aid
@@ -637,12 +637,12 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 38); -- Масте
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 156); -- Мастер-кузнец: Adrenaline Rush
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 157); -- Мастер-кузнец: Weapon Perfection
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 158); -- Мастер-кузнец: Power-Thrust
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 159); -- Мастер-кузнец: Maximize Power
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 159); -- Мастер-кузнец: Power Maximize
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 160); -- Мастер-кузнец: Hammer Fall
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 161); -- Мастер-кузнец: Greed
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 226); -- Мастер-кузнец: Cart Termination
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 227); -- Мастер-кузнец: Maximum Power-Thrust
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 228); -- Мастер-кузнец: Full Adrenaline Rush
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 227); -- Мастер-кузнец: Maximum Power Thrust
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 228); -- Мастер-кузнец: Adrenaline2
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 229); -- Мастер-кузнец: Cart Boost
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (31, 230); -- Мастер-кузнец: Meltdown
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 1); -- Создатель: First Aid
@@ -652,16 +652,16 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 37); -- Созда
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 38); -- Создатель: Crazy Uproar
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 162); -- Создатель: Acid Terror
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 163); -- Создатель: Demonstration
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 164); -- Создатель: Summon Flora
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 165); -- Создатель: Summon Marine Sphere
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 164); -- Создатель: Bio Cannibalize
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 165); -- Создатель: Sphere Mine
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 166); -- Создатель: Potion Pitcher
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 167); -- Создатель: Chemical Protection Weapon
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 168); -- Создатель: Chemical Protection Shield
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 169); -- Создатель: Chemical Protection Armor
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 170); -- Создатель: Chemical Protection Helm
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 167); -- Создатель: Chemical Protection (Weapon)
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 168); -- Создатель: Chemical Protection (Shield)
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 169); -- Создатель: Chemical Protection (Armor)
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 170); -- Создатель: Chemical Protection (Helm)
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 231); -- Создатель: Acid Demonstration
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 232); -- Создатель: Full Chemical Protection
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 233); -- Создатель: Slim Potion Pitcher
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (32, 233); -- Создатель: Slim Pitcher
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 1); -- Ассасин-крестоносец: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 2); -- Ассасин-крестоносец: Play Dead
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 39); -- Ассасин-крестоносец: Steal
@@ -670,7 +670,7 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 41); -- Ассас
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 42); -- Ассасин-крестоносец: Detoxify
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 43); -- Ассасин-крестоносец: Sand Attack
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 44); -- Ассасин-крестоносец: Back Slide
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 45); -- Ассасин-крестоносец: Throw Stone
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 45); -- Ассасин-крестоносец: Stone Fling
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 171); -- Ассасин-крестоносец: Sonic Blow
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 172); -- Ассасин-крестоносец: Grimtooth
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 173); -- Ассасин-крестоносец: Cloaking
@@ -678,9 +678,9 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 174); -- Асса�
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 175); -- Ассасин-крестоносец: Poison React
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 176); -- Ассасин-крестоносец: Venom Dust
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 177); -- Ассасин-крестоносец: Venom Splasher
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 178); -- Ассасин-крестоносец: Throw Venom Knife
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 178); -- Ассасин-крестоносец: Throw Venom Knive
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 234); -- Ассасин-крестоносец: Enchant Deadly Poison
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 235); -- Ассасин-крестоносец: Soul Destroyer
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 235); -- Ассасин-крестоносец: Soul Breaker
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (33, 236); -- Ассасин-крестоносец: Meteor Assault
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 1); -- Сталкер: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 2); -- Сталкер: Play Dead
@@ -691,139 +691,139 @@ INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 41); -- Сталк
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 42); -- Сталкер: Detoxify
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 43); -- Сталкер: Sand Attack
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 44); -- Сталкер: Back Slide
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 45); -- Сталкер: Throw Stone
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 179); -- Сталкер: Mug
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 180); -- Сталкер: Back Stab
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 45); -- Сталкер: Stone Fling
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 179); -- Сталкер: Steal Coin
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 180); -- Сталкер: Back Step
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 181); -- Сталкер: Raid
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 182); -- Сталкер: Divest Weapon
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 183); -- Сталкер: Divest Shield
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 184); -- Сталкер: Divest Armor
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 185); -- Сталкер: Divest Helm
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 186); -- Сталкер: Intimidate
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 182); -- Сталкер: Strip Weapon
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 183); -- Сталкер: Strip Shield
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 184); -- Сталкер: Strip Armor
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 185); -- Сталкер: Strip Helm
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 186); -- Сталкер: Intimidation
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 187); -- Сталкер: Close Confine
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 237); -- Сталкер: Preserve
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 238); -- Сталкер: Full Divestment
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 239); -- Сталкер: Counter Instinct
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 240); -- Сталкер: Stealth
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 238); -- Сталкер: Full Strip
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 239); -- Сталкер: Reject Sword
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (34, 240); -- Сталкер: Chase Walk
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 1); -- Тхэквондист: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 2); -- Тхэквондист: Play Dead
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 241); -- Тхэквондист: Tornado Stance
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 242); -- Тхэквондист: Heel Drop Stance
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 243); -- Тхэквондист: Roundhouse Stance
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 244); -- Тхэквондист: Counter Kick Stance
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 245); -- Тхэквондист: Tornado Kick
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 246); -- Тхэквондист: Heel Drop
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 247); -- Тхэквондист: Roundhouse Kick
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 248); -- Тхэквондист: Counter Kick
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 249); -- Тхэквондист: Flying Kick
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 250); -- Тхэквондист: Sprint
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 251); -- Тхэквондист: Peaceful Break
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 252); -- Тхэквондист: Happy Break
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 253); -- Тхэквондист: Mild Wind
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 241); -- Тхэквондист: Ready Storm
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 242); -- Тхэквондист: Ready Down
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 243); -- Тхэквондист: Ready Turn
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 244); -- Тхэквондист: Ready Counter
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 245); -- Тхэквондист: Storm Kick
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 246); -- Тхэквондист: Down Kick
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 247); -- Тхэквондист: Turn Kick
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 248); -- Тхэквондист: Counter
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 249); -- Тхэквондист: Jump Kick
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 250); -- Тхэквондист: Run
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 251); -- Тхэквондист: HP Time
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 252); -- Тхэквондист: SP Time
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (35, 253); -- Тхэквондист: Seven Wind
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 1); -- Звёздный гладиатор: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 2); -- Звёздный гладиатор: Play Dead
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 241); -- Звёздный гладиатор: Tornado Stance
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 242); -- Звёздный гладиатор: Heel Drop Stance
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 243); -- Звёздный гладиатор: Roundhouse Stance
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 244); -- Звёздный гладиатор: Counter Kick Stance
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 245); -- Звёздный гладиатор: Tornado Kick
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 246); -- Звёздный гладиатор: Heel Drop
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 247); -- Звёздный гладиатор: Roundhouse Kick
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 248); -- Звёздный гладиатор: Counter Kick
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 249); -- Звёздный гладиатор: Flying Kick
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 250); -- Звёздный гладиатор: Sprint
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 251); -- Звёздный гладиатор: Peaceful Break
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 252); -- Звёздный гладиатор: Happy Break
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 253); -- Звёздный гладиатор: Mild Wind
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 254); -- Звёздный гладиатор: Warmth of the Sun
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 255); -- Звёздный гладиатор: Warmth of the Moon
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 256); -- Звёздный гладиатор: Warmth of the Stars
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 257); -- Звёздный гладиатор: Comfort of the Sun
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 258); -- Звёздный гладиатор: Comfort of the Moon
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 259); -- Звёздный гладиатор: Comfort of the Stars
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 260); -- Звёздный гладиатор: Solar, Lunar and Stellar Union
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 241); -- Звёздный гладиатор: Ready Storm
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 242); -- Звёздный гладиатор: Ready Down
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 243); -- Звёздный гладиатор: Ready Turn
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 244); -- Звёздный гладиатор: Ready Counter
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 245); -- Звёздный гладиатор: Storm Kick
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 246); -- Звёздный гладиатор: Down Kick
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 247); -- Звёздный гладиатор: Turn Kick
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 248); -- Звёздный гладиатор: Counter
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 249); -- Звёздный гладиатор: Jump Kick
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 250); -- Звёздный гладиатор: Run
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 251); -- Звёздный гладиатор: HP Time
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 252); -- Звёздный гладиатор: SP Time
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 253); -- Звёздный гладиатор: Seven Wind
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 254); -- Звёздный гладиатор: Sun Warm
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 255); -- Звёздный гладиатор: Moon Warm
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 256); -- Звёздный гладиатор: Star Warm
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 257); -- Звёздный гладиатор: Sun Comfort
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 258); -- Звёздный гладиатор: Moon Comfort
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 259); -- Звёздный гладиатор: Star Comfort
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (36, 260); -- Звёздный гладиатор: Fusion
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 1); -- Связующий душ: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 2); -- Связующий душ: Play Dead
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 241); -- Связующий душ: Tornado Stance
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 242); -- Связующий душ: Heel Drop Stance
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 243); -- Связующий душ: Roundhouse Stance
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 244); -- Связующий душ: Counter Kick Stance
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 245); -- Связующий душ: Tornado Kick
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 246); -- Связующий душ: Heel Drop
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 247); -- Связующий душ: Roundhouse Kick
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 248); -- Связующий душ: Counter Kick
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 249); -- Связующий душ: Flying Kick
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 250); -- Связующий душ: Sprint
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 251); -- Связующий душ: Peaceful Break
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 252); -- Связующий душ: Happy Break
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 253); -- Связующий душ: Mild Wind
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 241); -- Связующий душ: Ready Storm
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 242); -- Связующий душ: Ready Down
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 243); -- Связующий душ: Ready Turn
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 244); -- Связующий душ: Ready Counter
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 245); -- Связующий душ: Storm Kick
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 246); -- Связующий душ: Down Kick
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 247); -- Связующий душ: Turn Kick
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 248); -- Связующий душ: Counter
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 249); -- Связующий душ: Jump Kick
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 250); -- Связующий душ: Run
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 251); -- Связующий душ: HP Time
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 252); -- Связующий душ: SP Time
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 253); -- Связующий душ: Seven Wind
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 261); -- Связующий душ: Kaizel
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 262); -- Связующий душ: Kaahi
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 263); -- Связующий душ: Kaupe
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 264); -- Связующий душ: Kaite
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 265); -- Связующий душ: Estin
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 266); -- Связующий душ: Estun
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 267); -- Связующий душ: Esma
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 268); -- Связующий душ: Eswoo
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 269); -- Связующий душ: Eske
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 270); -- Связующий душ: Eska
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 271); -- Связующий душ: Alchemist Spirit
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 272); -- Связующий душ: Monk Spirit
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 273); -- Связующий душ: Star Gladiator Spirit
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 274); -- Связующий душ: Sage Spirit
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 275); -- Связующий душ: Crusader Spirit
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 276); -- Связующий душ: Super Novice Spirit
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 277); -- Связующий душ: Knight Spirit
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 278); -- Связующий душ: Wizard Spirit
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 279); -- Связующий душ: Priest Spirit
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 280); -- Связующий душ: Bard and Dancer Spirits
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 281); -- Связующий душ: Rogue Spirit
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 282); -- Связующий душ: Assassin Spirit
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 283); -- Связующий душ: Blacksmith Spirit
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 284); -- Связующий душ: Hunter Spirit
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 285); -- Связующий душ: Soul Linker Spirit
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 265); -- Связующий душ: Stin
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 266); -- Связующий душ: Stun
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 267); -- Связующий душ: Sma
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 268); -- Связующий душ: Swoo
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 269); -- Связующий душ: Ske
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 270); -- Связующий душ: Ska
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 271); -- Связующий душ: Alchemist
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 272); -- Связующий душ: Monk
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 273); -- Связующий душ: Star
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 274); -- Связующий душ: Sage
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 275); -- Связующий душ: Crusader
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 276); -- Связующий душ: Super Novice
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 277); -- Связующий душ: Knight
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 278); -- Связующий душ: Wizard
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 279); -- Связующий душ: Priest
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 280); -- Связующий душ: Bard Dancer
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 281); -- Связующий душ: Rogue
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 282); -- Связующий душ: Assassin
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 283); -- Связующий душ: Blacksmith
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 284); -- Связующий душ: Hunter
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (37, 285); -- Связующий душ: Soul Linker
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 1); -- Ниндзя: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 2); -- Ниндзя: Play Dead
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 286); -- Ниндзя: Throw Shuriken
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 287); -- Ниндзя: Throw Kunai
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 288); -- Ниндзя: Throw Huuma Shuriken
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 289); -- Ниндзя: Throw Zeny
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 290); -- Ниндзя: Shadow Leap
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 291); -- Ниндзя: Haze Slasher
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 292); -- Ниндзя: Shadow Slash
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 293); -- Ниндзя: Cicada Skin Shed
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 294); -- Ниндзя: Mirror Image
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 295); -- Ниндзя: Crimson Fire Petal
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 296); -- Ниндзя: Crimson Fire Formation
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 297); -- Ниндзя: Dragon Fire Formation
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 298); -- Ниндзя: Lightning Jolt
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 299); -- Ниндзя: First Wind
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 300); -- Ниндзя: North Wind
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 301); -- Ниндзя: Spear of Ice
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 302); -- Ниндзя: Hidden Water
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 303); -- Ниндзя: Wind Blade
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 304); -- Ниндзя: Killing Strike
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 305); -- Ниндзя: Final Strike
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 306); -- Ниндзя: Ninja Aura
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 287); -- Ниндзя: Kunai
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 288); -- Ниндзя: Huuma
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 289); -- Ниндзя: Zeny Nage
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 290); -- Ниндзя: Shadow Jump
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 291); -- Ниндзя: Kasumikiri
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 292); -- Ниндзя: Kirikage
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 293); -- Ниндзя: Utsusemi
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 294); -- Ниндзя: Bunshin No Jutsu
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 295); -- Ниндзя: Kouenka
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 296); -- Ниндзя: Kaensin
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 297); -- Ниндзя: Bakuenryu
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 298); -- Ниндзя: Raigekisai
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 299); -- Ниндзя: Kamaitachi
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 300); -- Ниндзя: Hyousyouraku
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 301); -- Ниндзя: Hyousensou
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 302); -- Ниндзя: Suiton
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 303); -- Ниндзя: Huujin
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 304); -- Ниндзя: Tatamigaeshi
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 305); -- Ниндзя: Issen
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (38, 306); -- Ниндзя: Nen
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 1); -- Стрелок: First Aid
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 2); -- Стрелок: Play Dead
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 307); -- Стрелок: Flip the Coin
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 308); -- Стрелок: Fling
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 307); -- Стрелок: Flip Coin
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 308); -- Стрелок: Fling Coin
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 309); -- Стрелок: Triple Action
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 310); -- Стрелок: Bull's Eye
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 311); -- Стрелок: Last Stand
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 312); -- Стрелок: Gunslinger's Panic
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 311); -- Стрелок: Madness Canceller
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 312); -- Стрелок: Adjustment
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 313); -- Стрелок: Increase Accuracy
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 314); -- Стрелок: Magical Bullet
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 314); -- Стрелок: Magic Bullet
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 315); -- Стрелок: Cracker
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 316); -- Стрелок: Rapid Shower
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 316); -- Стрелок: Bullet Shower
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 317); -- Стрелок: Desperado
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 318); -- Стрелок: Gatling Fever
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 319); -- Стрелок: Tracking
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 319); -- Стрелок: Aiming
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 320); -- Стрелок: Disarm
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 321); -- Стрелок: Piercing Shot
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 322); -- Стрелок: Full Buster
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 322); -- Стрелок: Shotgun Frenzy
 INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 323); -- Стрелок: Spread Attack
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 324); -- Стрелок: Ground Drift
-INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 325); -- Стрелок: Dust
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 324); -- Стрелок: Scatter Mines
+INSERT INTO "skilprof" ("prof_kod", "skills_kod") VALUES (39, 325); -- Стрелок: Choke
 COMMIT;
