@@ -187,6 +187,21 @@ QStringList blocks::memoLines(const QString& memo) {
     return ConfigLines::splitLines(memo);
 }
 
+QStringList blocks::shownLines(const QString& memo) {
+    QStringList lines = memoLines(memo);
+    if (memo.isEmpty() || memo.back() == QLatin1Char('\r') || memo.back() == QLatin1Char('\n'))
+        lines.append(QString());
+    return lines;
+}
+
+QString blocks::shownText(const QStringList& lines) {
+    return lines.join(kCrLf);
+}
+
+bool blocks::isEmptyMemo(const QStringList& lines) {
+    return lines.isEmpty() || (lines.size() == 1 && lines.front().isEmpty());
+}
+
 bool blocks::needsEmptyLineAtEnd(const ConfigLines& doc) {
     return !doc.isEmpty() && !doc.at(doc.count() - 1).isEmpty();
 }
@@ -239,11 +254,8 @@ StoredBlocks StoreBlocks(ConfigLines& doc, const BlockMemos& memos) {
         if (!memos[size_t(k)])
             continue;
         stored[k] = true;
-        const QString& memo = *memos[size_t(k)];
-        inserted[k] = memoLines(memo);
+        inserted[k] = shownLines(*memos[size_t(k)]);
         checkMemoBlocks(kind.kind, inserted[k]);
-        if (memo.isEmpty() || memo.back() == QLatin1Char('\r') || memo.back() == QLatin1Char('\n'))
-            inserted[k].append(QString());
     }
     if (!stored[0] && !stored[1] && !stored[2]) {
         done.newIndex.resize(size_t(lines.size()));

@@ -41,6 +41,16 @@ void appendMemoLine(QString& memo, const QString& line);
 // The lines of a memo text; a break at its end starts no further line.
 QStringList memoLines(const QString& memo);
 
+// A memo as the window shows it, line by line: the text split at every
+// break, so a memo that ends with a break ends with an empty line and an
+// empty memo is one empty line. A window reads its memos so, without
+// joining millions of lines into one text first.
+QStringList shownLines(const QString& memo);
+// The memo text of shown lines, CR LF between them.
+QString shownText(const QStringList& lines);
+// Whether shown lines are an empty memo.
+bool isEmptyMemo(const QStringList& lines);
+
 // Where a memo of `kind` goes into `lines` when nothing of it stands there
 // yet: in front of the returned line (count() for the end), or -1 when the
 // document lacks the kind's area. The blocks in the document stay where they

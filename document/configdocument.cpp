@@ -51,7 +51,7 @@ ConfigDocument::Edits ConfigDocument::shownAsLoaded() const {
     for (const LoadedSetting& setting : m_settings)
         edits.values.push_back(setting.present ? std::optional(setting.value) : std::nullopt);
     for (size_t k = 0; k < m_memos.size(); ++k)
-        edits.memos[k] = m_memos[k].text();
+        edits.memos[k] = blocks::shownLines(m_memos[k].text());
     return edits;
 }
 
@@ -106,34 +106,35 @@ void storeWhole(ConfigLines& lines, Sources& memos, const BlockMemos& whole,
 
 } // namespace
 
-QByteArray ConfigDocument::store(const Edits& edits, MemoStore mode) {
+QByteArray ConfigDocument::store(Edits edits, MemoStore mode) {
     ConfigLines lines = m_lines;
     Sources memos = m_memos;
     writeSettingValues(lines, edits.values);
     BlockMemos whole;
+    std::array<QString, blocks::kKindCount> shown;
     if (mode == MemoStore::AsChanges) {
         // A memo with no lines of the document behind it (a window that
         // loaded nothing) is stored whole once the player wrote in it.
-        BlockMemos changes;
+        MemoChanges changes;
         for (size_t k = 0; k < memos.size(); ++k) {
             if (memos[k].inDocument)
-                changes[k] = edits.memos[k];
-            else if (!edits.memos[k].isEmpty())
-                whole[k] = edits.memos[k];
+                changes[k] = std::move(edits.memos[k]);
+            else if (!blocks::isEmptyMemo(edits.memos[k]))
+                whole[k] = blocks::shownText(edits.memos[k]);
         }
         if (std::any_of(whole.begin(), whole.end(), [](const auto& m) { return m.has_value(); })) {
-            std::array<QString, blocks::kKindCount> shown;
             for (size_t k = 0; k < memos.size(); ++k)
-                shown[k] = memos[k].inDocument ? memos[k].text() : edits.memos[k];
+                shown[k] = memos[k].inDocument ? memos[k].text() : whole[k].value_or(QString());
             storeWhole(lines, memos, whole, shown);
         }
-        storeMemoChanges(lines, memos, changes);
+        storeMemoChanges(lines, memos, std::move(changes));
     } else {
         for (size_t k = 0; k < whole.size(); ++k) {
+            shown[k] = blocks::shownText(edits.memos[k]);
             if (edits.storeMemo[k])
-                whole[k] = edits.memos[k];
+                whole[k] = shown[k];
         }
-        storeWhole(lines, memos, whole, edits.memos);
+        storeWhole(lines, memos, whole, shown);
     }
     QByteArray bytes;
     try {

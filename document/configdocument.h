@@ -53,8 +53,9 @@ public:
         // Per setting (indexed as kSettingMappings): the value to write, or
         // none to leave its line alone.
         std::vector<std::optional<QString>> values;
-        // What each memo shows, indexed by blocks::Kind.
-        std::array<QString, blocks::kKindCount> memos;
+        // What each memo shows, indexed by blocks::Kind, as
+        // blocks::shownLines gives it.
+        std::array<QStringList, blocks::kKindCount> memos;
         // Only for whole memos: whether each memo is stored at all; one that
         // is not leaves its kind's blocks as they stand.
         std::array<bool, blocks::kKindCount> storeMemo{true, true, true};
@@ -77,7 +78,9 @@ public:
     // would make a line of its own, a character the document's encoding
     // lacks) the document stays as it was. An error on a memo's line is a
     // blocks::MemoLineError.
-    QByteArray store(const Edits& edits, MemoStore mode);
+    // The edits are taken by value: a memo's lines handed over are stored
+    // without a copy.
+    QByteArray store(Edits edits, MemoStore mode);
 
     // The bytes of the document as it stands.
     QByteArray bytes() const { return m_lines.encode(); }

@@ -30,9 +30,20 @@ LineBreak breakOf(QStringView text) {
 // Splits `text` into lines; `breaks`, when given, receives each line's break
 // as it stands, `documentBreak` where it equals that.
 QStringList split(QStringView text, QByteArray* breaks, LineBreak documentBreak) {
-    QStringList lines;
     const QChar* data = text.data();
     const qsizetype size = text.size();
+    // Counted first, so a text of millions of lines fills its list once
+    // instead of moving it each time it grows.
+    qsizetype breakCount = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] == QLatin1Char('\n') ||
+            (data[i] == QLatin1Char('\r') && (i + 1 == size || data[i + 1] != QLatin1Char('\n'))))
+            ++breakCount;
+    }
+    QStringList lines;
+    lines.reserve(breakCount + 1);
+    if (breaks)
+        breaks->reserve(breaks->size() + breakCount + 1);
     qsizetype start = 0;
     qsizetype i = 0;
     while (i < size) {
@@ -41,7 +52,7 @@ QStringList split(QStringView text, QByteArray* breaks, LineBreak documentBreak)
             ++i;
             continue;
         }
-        lines.append(text.mid(start, i - start).toString());
+        lines.emplace_back(data + start, i - start);
         LineBreak kind = c == QLatin1Char('\n') ? LineBreak::Lf : LineBreak::Cr;
         if (c == QLatin1Char('\r') && i + 1 < size && data[i + 1] == QLatin1Char('\n')) {
             kind = LineBreak::CrLf;
@@ -53,7 +64,7 @@ QStringList split(QStringView text, QByteArray* breaks, LineBreak documentBreak)
         start = i;
     }
     if (start < size) {
-        lines.append(text.mid(start).toString());
+        lines.emplace_back(data + start, size - start);
         if (breaks)
             breaks->append(char(LineBreak::None));
     }
@@ -113,12 +124,24 @@ void ConfigLines::setLines(QStringList lines) {
 }
 
 int LineEdit::insertAfter(qsizetype line, QStringList lines) {
-    m_insertions.push_back(Insertion{line + 1, 0, std::move(lines)});
-    return int(m_insertions.size()) - 1;
+    const qsizetype count = lines.size();
+    return insertAfter(line, std::move(lines), 0, count);
 }
 
 int LineEdit::insertBefore(qsizetype line, QStringList lines) {
-    m_insertions.push_back(Insertion{line, 1, std::move(lines)});
+    const qsizetype count = lines.size();
+    return insertBefore(line, std::move(lines), 0, count);
+}
+
+int LineEdit::insertAfter(qsizetype line, const QStringList& lines, qsizetype from,
+                          qsizetype count) {
+    m_insertions.push_back(Insertion{line + 1, 0, lines, from, count});
+    return int(m_insertions.size()) - 1;
+}
+
+int LineEdit::insertBefore(qsizetype line, const QStringList& lines, qsizetype from,
+                           qsizetype count) {
+    m_insertions.push_back(Insertion{line, 1, lines, from, count});
     return int(m_insertions.size()) - 1;
 }
 
@@ -143,7 +166,7 @@ ConfigLines::Applied ConfigLines::apply(const LineEdit& edit) {
     applied.inserted.assign(insertions.size(), -1);
     qsizetype count = m_lines.size();
     for (const auto& insertion : insertions)
-        count += insertion.lines.size();
+        count += insertion.count;
     QStringList lines;
     QByteArray breaks;
     lines.reserve(count);
@@ -153,7 +176,8 @@ ConfigLines::Applied ConfigLines::apply(const LineEdit& edit) {
         for (; next < order.size() && insertions[order[next]].slot == i; ++next) {
             const auto& insertion = insertions[order[next]];
             applied.inserted[order[next]] = lines.size();
-            for (const QString& line : insertion.lines) {
+            for (qsizetype l = insertion.from; l < insertion.from + insertion.count; ++l) {
+                const QString& line = insertion.lines.at(l);
                 lines.append(line);
                 breaks.append(kDocument);
                 noteText(line);
@@ -242,26 +266,9 @@ ConfigLines ConfigLines::decode(const QByteArray& bytes, const QString& path,
     const QString text = QString::fromUtf8(bytes);
     ConfigLines doc;
     doc.m_lineBreak = firstLineBreak(text);
-    doc.m_breaks.reserve(bytes.size() / 16);
     doc.m_lines = split(text, &doc.m_breaks, breakOf(doc.m_lineBreak));
     doc.m_bom = textcodec::startsWithBom(bytes);
     return doc;
-}
-
-QString ConfigLines::breakText(qsizetype index) const {
-    switch (LineBreak(m_breaks.at(index))) {
-    case LineBreak::CrLf:
-        return QStringLiteral("\r\n");
-    case LineBreak::Lf:
-        return QStringLiteral("\n");
-    case LineBreak::Cr:
-        return QStringLiteral("\r");
-    case LineBreak::None:
-        return index + 1 == m_lines.size() ? QString() : m_lineBreak;
-    case LineBreak::Document:
-        break;
-    }
-    return m_lineBreak;
 }
 
 UnwritableCharacter::UnwritableCharacter(qsizetype line, const QString& character)
@@ -297,6 +304,49 @@ QByteArray toWindows1251(const QString& text) {
 
 } // namespace
 
+namespace {
+
+// A line's break as a save writes it.
+enum class End : char { None, CrLf, Lf, Cr };
+
+QLatin1StringView endText(End end) {
+    switch (end) {
+    case End::CrLf:
+        return QLatin1StringView("\r\n");
+    case End::Lf:
+        return QLatin1StringView("\n");
+    case End::Cr:
+        return QLatin1StringView("\r");
+    case End::None:
+        break;
+    }
+    return {};
+}
+
+End endOf(QStringView text) {
+    return text == u"\r\n" ? End::CrLf : text == u"\n" ? End::Lf : End::Cr;
+}
+
+// Appends `line` in UTF-8; ASCII, nearly every line of a configuration, is
+// copied byte for character without a text of its own.
+void appendUtf8(QByteArray& out, const QString& line) {
+    const qsizetype at = out.size();
+    const qsizetype size = line.size();
+    out.resize(at + size);
+    char* to = out.data() + at;
+    const QChar* from = line.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (from[i].unicode() >= 0x80) {
+            out.truncate(at);
+            out += line.toUtf8();
+            return;
+        }
+        to[i] = char(from[i].unicode());
+    }
+}
+
+} // namespace
+
 QByteArray ConfigLines::encode() const {
     if (m_mayHoldBreaks) {
         for (const QString& line : m_lines) {
@@ -308,47 +358,52 @@ QByteArray ConfigLines::encode() const {
         }
     }
     const qsizetype count = m_lines.size();
-    QString text;
-    // Most files end every line alike (the last one perhaps without a
-    // break): one pass, no choice per line.
-    const bool uniform =
-        std::all_of(m_breaks.begin(), m_breaks.end() - (count > 0 ? 1 : 0),
-                    [](char b) { return b == kDocument; }) &&
-        (count == 0 || m_breaks.back() == kDocument || m_breaks.back() == char(LineBreak::None));
-    if (uniform) {
-        qsizetype total = 0;
-        for (const QString& line : m_lines)
-            total += line.size() + m_lineBreak.size();
-        text.reserve(total);
-        for (const QString& line : m_lines) {
-            text += line;
-            text += m_lineBreak;
+    const End documentEnd = endOf(m_lineBreak);
+    // Each line's break, chosen from the last line up: whether a lone CR may
+    // stand depends on the break the next line ends with.
+    std::vector<End> ends(size_t(count), documentEnd);
+    qsizetype total = 0;
+    for (qsizetype i = count - 1; i >= 0; --i) {
+        End end = documentEnd;
+        switch (LineBreak(m_breaks.at(i))) {
+        case LineBreak::CrLf:
+            end = End::CrLf;
+            break;
+        case LineBreak::Lf:
+            end = End::Lf;
+            break;
+        case LineBreak::Cr:
+            end = End::Cr;
+            break;
+        case LineBreak::None:
+            end = i + 1 == count ? End::None : documentEnd;
+            break;
+        case LineBreak::Document:
+            break;
         }
-        if (count > 0 && m_breaks.back() == char(LineBreak::None))
-            text.chop(m_lineBreak.size());
-    } else {
-        // Each line's break, chosen from the last line up: whether a lone CR
-        // may stand depends on the break the next line ends with.
-        std::vector<QString> ends(static_cast<size_t>(count));
-        qsizetype total = 0;
-        for (qsizetype i = count - 1; i >= 0; --i) {
-            QString end = breakText(i);
-            if (end == QLatin1String("\r") && i + 1 < count && m_lines.at(i + 1).isEmpty() &&
-                ends[size_t(i + 1)].startsWith(QLatin1Char('\n')))
-                end = m_lineBreak == QLatin1String("\r") ? QStringLiteral("\r\n") : m_lineBreak;
-            total += m_lines.at(i).size() + end.size();
-            ends[size_t(i)] = std::move(end);
-        }
+        if (end == End::Cr && i + 1 < count && m_lines.at(i + 1).isEmpty() &&
+            ends[size_t(i + 1)] == End::Lf)
+            end = documentEnd == End::Cr ? End::CrLf : documentEnd;
+        total += m_lines.at(i).size() + endText(end).size();
+        ends[size_t(i)] = end;
+    }
+    if (m_encoding == textcodec::Encoding::Windows1251) {
+        QString text;
         text.reserve(total);
         for (qsizetype i = 0; i < count; ++i) {
             text += m_lines.at(i);
-            text += ends[size_t(i)];
+            text += endText(ends[size_t(i)]);
         }
-    }
-    if (m_encoding == textcodec::Encoding::Windows1251)
         return toWindows1251(text);
-    QByteArray bytes = text.toUtf8();
+    }
+    QByteArray bytes;
+    bytes.reserve(total + 3);
     if (m_bom)
-        bytes.prepend(textcodec::kUtf8Bom, 3);
+        bytes.append(textcodec::kUtf8Bom, 3);
+    for (qsizetype i = 0; i < count; ++i) {
+        appendUtf8(bytes, m_lines.at(i));
+        const QLatin1StringView end = endText(ends[size_t(i)]);
+        bytes.append(end.data(), end.size());
+    }
     return bytes;
 }

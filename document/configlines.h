@@ -118,7 +118,6 @@ public:
 private:
     void checkIndex(qsizetype index, qsizetype limit) const;
     void noteText(const QString& text);
-    QString breakText(qsizetype index) const;
 
     QStringList m_lines;
     QByteArray m_breaks; // one LineBreak per line
@@ -144,6 +143,10 @@ public:
     // `line` == count, at the end.
     int insertAfter(qsizetype line, QStringList lines);
     int insertBefore(qsizetype line, QStringList lines);
+    // The same for `count` lines of `lines` from `from`, which the edit
+    // shares rather than copies (a memo of millions of lines).
+    int insertAfter(qsizetype line, const QStringList& lines, qsizetype from, qsizetype count);
+    int insertBefore(qsizetype line, const QStringList& lines, qsizetype from, qsizetype count);
 
     bool isEmpty() const;
     qsizetype count() const { return qsizetype(m_removed.size()); }
@@ -152,6 +155,8 @@ public:
         qsizetype slot; // the lines go in front of this old line
         int order;      // 0: after the line before, 1: before this line
         QStringList lines;
+        qsizetype from; // the lines inserted: `count` of `lines` from `from`
+        qsizetype count;
     };
     const std::vector<Insertion>& insertions() const { return m_insertions; }
 

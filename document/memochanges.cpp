@@ -1,6 +1,5 @@
 #include "document/memochanges.h"
 
-#include <QHash>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -15,12 +14,12 @@ struct Unit {
     qsizetype begin;
     qsizetype end; // one past the last line
     bool block;
-    size_t hash;
 };
 
 std::vector<Unit> unitsOf(const QStringList& lines) {
     std::vector<Unit> units;
     const qsizetype count = lines.size();
+    units.reserve(size_t(count));
     for (qsizetype i = 0; i < count; ++i) {
         qsizetype close = -1;
         if (blockStartKind(lines.at(i))) {
@@ -29,7 +28,7 @@ std::vector<Unit> unitsOf(const QStringList& lines) {
                 ++close;
         }
         if (close < 0 || close == count) {
-            units.push_back(Unit{i, i + 1, false, qHash(lines.at(i))});
+            units.push_back(Unit{i, i + 1, false});
             continue;
         }
         qsizetype begin = i;
@@ -38,17 +37,14 @@ std::vector<Unit> unitsOf(const QStringList& lines) {
             units.pop_back();
             begin = i - 1;
         }
-        size_t hash = 0;
-        for (qsizetype l = begin; l <= close; ++l)
-            hash = hash * 31 + qHash(lines.at(l));
-        units.push_back(Unit{begin, close + 1, true, hash});
+        units.push_back(Unit{begin, close + 1, true});
         i = close;
     }
     return units;
 }
 
 bool sameLines(const QStringList& a, const Unit& x, const QStringList& b, const Unit& y) {
-    if (x.block != y.block || x.hash != y.hash || x.end - x.begin != y.end - y.begin)
+    if (x.block != y.block || x.end - x.begin != y.end - y.begin)
         return false;
     for (qsizetype i = 0; i < x.end - x.begin; ++i) {
         if (a.at(x.begin + i) != b.at(y.begin + i))
@@ -112,11 +108,13 @@ std::vector<Match> commonSubsequence(qsizetype n, qsizetype m,
 
 enum class OpType { Keep, Remove, Insert };
 
+// An operation on `count` consecutive lines.
 struct Op {
     OpType type;
-    qsizetype source = -1;  // line of the source (Keep, Remove)
-    qsizetype memo = -1;    // line of the memo (Keep, Insert)
-    qsizetype inFront = -1; // Insert: the source line it must stand right in front of
+    qsizetype source = -1;  // first line of the source (Keep, Remove)
+    qsizetype memo = -1;    // first line of the memo (Keep, Insert)
+    qsizetype inFront = -1; // Insert: the source line they must stand right in front of
+    qsizetype count = 1;
 };
 
 // How finely a memo is compared: line by line inside changed blocks, block
@@ -126,15 +124,15 @@ enum Tier { Lines, Units, Whole, kTiers };
 class Comparison {
 public:
     Comparison(const MemoSource& source, const QStringList& memo)
-        : m_source(source), m_memo(memo) {}
+        : m_source(source), m_memo(memo), m_sourceUnits(unitsOf(source.lines)),
+          m_memoUnits(unitsOf(memo)) {}
+
+    const std::vector<Unit>& memoUnits() const { return m_memoUnits; }
 
     std::vector<Op> ops(Tier tier) {
         m_ops.clear();
-        // Every line of either side is one operation at most (a kept line
-        // stands for one of each).
-        m_ops.reserve(size_t(m_source.lines.size() + m_memo.size()));
-        const std::vector<Unit> a = unitsOf(m_source.lines);
-        const std::vector<Unit> b = unitsOf(m_memo);
+        const std::vector<Unit>& a = m_sourceUnits;
+        const std::vector<Unit>& b = m_memoUnits;
         if (tier == Whole) {
             gap(a, 0, qsizetype(a.size()), b, 0, qsizetype(b.size()), false);
             return std::exchange(m_ops, {});
@@ -162,19 +160,19 @@ private:
     }
 
     void keep(const Unit& a, const Unit& b) {
-        for (qsizetype i = 0; i < a.end - a.begin; ++i)
-            m_ops.push_back(Op{OpType::Keep, a.begin + i, b.begin + i});
+        m_ops.push_back(Op{OpType::Keep, a.begin, b.begin, -1, a.end - a.begin});
     }
 
+    // Units cover their lines in order, so a run of units is a run of lines.
     void removeAndInsert(const std::vector<Unit>& a, qsizetype a0, qsizetype a1,
                          const std::vector<Unit>& b, qsizetype b0, qsizetype b1) {
-        for (qsizetype u = a0; u < a1; ++u) {
-            for (qsizetype l = a[size_t(u)].begin; l < a[size_t(u)].end; ++l)
-                m_ops.push_back(Op{OpType::Remove, l});
+        if (a0 < a1) {
+            const qsizetype first = a[size_t(a0)].begin;
+            m_ops.push_back(Op{OpType::Remove, first, -1, -1, a[size_t(a1 - 1)].end - first});
         }
-        for (qsizetype u = b0; u < b1; ++u) {
-            for (qsizetype l = b[size_t(u)].begin; l < b[size_t(u)].end; ++l)
-                m_ops.push_back(Op{OpType::Insert, -1, l});
+        if (b0 < b1) {
+            const qsizetype first = b[size_t(b0)].begin;
+            m_ops.push_back(Op{OpType::Insert, -1, first, -1, b[size_t(b1 - 1)].end - first});
         }
     }
 
@@ -255,72 +253,76 @@ private:
 
     const MemoSource& m_source;
     const QStringList& m_memo;
+    std::vector<Unit> m_sourceUnits;
+    std::vector<Unit> m_memoUnits;
     std::vector<Op> m_ops;
 };
 
-// Where each memo line of one stored memo goes: an insertion and the line in
-// it, or the source line it keeps.
+// Where the memo lines of one stored memo go: the source line each keeps,
+// and the runs of lines inserted.
 struct Placed {
-    std::vector<int> insertion;    // per memo line; -1 for a kept line
-    std::vector<qsizetype> offset; // per memo line: its line within the insertion
-    std::vector<qsizetype> kept;   // per memo line: the document line it keeps, or -1
+    std::vector<qsizetype> kept; // per memo line: the document line it keeps, or -1
+    struct Run {
+        qsizetype first; // memo line
+        qsizetype count;
+        int insertion;
+    };
+    std::vector<Run> runs;
 };
 
 // Adds the edit `ops` make to `edit`.
 Placed addEdit(LineEdit& edit, const ConfigLines& doc, Kind kind, const MemoSource& source,
                const QStringList& memo, const std::vector<Op>& ops) {
     Placed placed;
-    placed.insertion.assign(size_t(memo.size()), -1);
-    placed.offset.assign(size_t(memo.size()), 0);
     placed.kept.assign(size_t(memo.size()), -1);
 
-    // Consecutive inserted lines with one anchor go in as one insertion.
+    // Consecutive memo lines inserted with one anchor go in as one
+    // insertion that shares the memo's lines.
     enum Anchor { After, Before, Area };
     Anchor runAnchor = After;
     qsizetype runLine = -2;
-    QStringList run;
-    std::vector<qsizetype> runMemo;
+    qsizetype runFirst = 0;
+    qsizetype runCount = 0;
+    // A run goes on where the last one stopped when only a memo line with no
+    // document line behind it came between them.
+    std::pair<Anchor, qsizetype> flushed{After, -2};
     const auto flush = [&] {
-        if (run.isEmpty())
+        if (runCount == 0)
             return;
+        const bool goesOn = flushed == std::pair(runAnchor, runLine);
+        flushed = {runAnchor, runLine};
         int number = -1;
-        qsizetype lead = 0;
         if (runAnchor == After) {
-            number = edit.insertAfter(runLine, run);
+            number = edit.insertAfter(runLine, memo, runFirst, runCount);
         } else if (runAnchor == Before) {
-            number = edit.insertBefore(runLine, run);
+            number = edit.insertBefore(runLine, memo, runFirst, runCount);
         } else {
-            const qsizetype point = areaInsertionPoint(doc, kind);
-            if (point >= 0) {
-                number = edit.insertBefore(point, run);
-            } else {
+            qsizetype point = areaInsertionPoint(doc, kind);
+            if (point < 0) {
                 // Without its area a memo goes at the end, after an empty line.
-                if (needsEmptyLineAtEnd(doc)) {
-                    run.prepend(QString());
-                    lead = 1;
-                }
-                number = edit.insertBefore(doc.count(), run);
+                point = doc.count();
+                if (!goesOn && needsEmptyLineAtEnd(doc))
+                    edit.insertBefore(point, QStringList{QString()});
             }
+            number = edit.insertBefore(point, memo, runFirst, runCount);
         }
-        for (qsizetype i = 0; i < qsizetype(runMemo.size()); ++i) {
-            placed.insertion[size_t(runMemo[size_t(i)])] = number;
-            placed.offset[size_t(runMemo[size_t(i)])] = lead + i;
-        }
-        run.clear();
-        runMemo.clear();
+        placed.runs.push_back(Placed::Run{runFirst, runCount, number});
+        runCount = 0;
     };
 
     qsizetype last = -1; // document line of the nearest source line so far
     for (const Op& op : ops) {
         if (op.type != OpType::Insert) {
-            const qsizetype line = source.origins[size_t(op.source)];
-            if (line >= 0) {
-                last = line;
-                if (op.type == OpType::Remove)
-                    edit.remove(line);
+            for (qsizetype i = 0; i < op.count; ++i) {
+                const qsizetype line = source.origins[size_t(op.source + i)];
+                if (line >= 0) {
+                    last = line;
+                    if (op.type == OpType::Remove)
+                        edit.remove(line);
+                }
+                if (op.type == OpType::Keep)
+                    placed.kept[size_t(op.memo + i)] = line;
             }
-            if (op.type == OpType::Keep)
-                placed.kept[size_t(op.memo)] = line;
             continue;
         }
         Anchor anchor = Area;
@@ -333,25 +335,29 @@ Placed addEdit(LineEdit& edit, const ConfigLines& doc, Kind kind, const MemoSour
             anchor = After;
             at = last;
         }
-        if (anchor != runAnchor || at != runLine)
+        if (anchor != runAnchor || at != runLine || op.memo != runFirst + runCount)
             flush();
+        if (runCount == 0)
+            runFirst = op.memo;
         runAnchor = anchor;
         runLine = at;
-        run.append(memo.at(op.memo));
-        runMemo.push_back(op.memo);
+        runCount += op.count;
     }
     flush();
     return placed;
 }
 
 // The memo lines' lines in the stored document.
-std::vector<qsizetype> storedLines(const Placed& placed, const ConfigLines::Applied& applied) {
-    std::vector<qsizetype> lines(placed.insertion.size(), -1);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (placed.insertion[i] >= 0)
-            lines[i] = applied.inserted[size_t(placed.insertion[i])] + placed.offset[i];
-        else if (placed.kept[i] >= 0)
-            lines[i] = applied.newIndex[size_t(placed.kept[i])];
+std::vector<qsizetype> storedLines(Placed placed, const ConfigLines::Applied& applied) {
+    std::vector<qsizetype> lines = std::move(placed.kept);
+    for (qsizetype& line : lines) {
+        if (line >= 0)
+            line = applied.newIndex[size_t(line)];
+    }
+    for (const Placed::Run& run : placed.runs) {
+        const qsizetype first = applied.inserted[size_t(run.insertion)];
+        for (qsizetype i = 0; i < run.count; ++i)
+            lines[size_t(run.first + i)] = first + i;
     }
     return lines;
 }
@@ -359,20 +365,24 @@ std::vector<qsizetype> storedLines(const Placed& placed, const ConfigLines::Appl
 // Whether loading `doc` gives exactly the blocks of `memo`, whose lines stand
 // on `at`: each block on consecutive lines, found as that block, and no line
 // of the memo inside any other block.
-bool loadsBack(const QStringList& doc, const QStringList& memo, const std::vector<qsizetype>& at) {
+bool loadsBack(const QStringList& doc, const std::vector<Unit>& memo,
+               const std::vector<qsizetype>& at) {
     std::vector<Block> found;
     try {
         found = findBlocks(doc);
     } catch (...) {
         return false;
     }
-    std::vector<qsizetype> blockOf(size_t(doc.size()), -1);
-    for (size_t b = 0; b < found.size(); ++b) {
-        for (qsizetype l = found[b].first; l <= found[b].close; ++l)
-            blockOf[size_t(l)] = qsizetype(b);
-    }
+    // The found block that holds `line`, or -1: they stand in order, apart.
+    const auto blockAt = [&found](qsizetype line) -> qsizetype {
+        auto after = std::upper_bound(found.begin(), found.end(), line,
+                                      [](qsizetype l, const Block& b) { return l < b.first; });
+        if (after == found.begin() || std::prev(after)->close < line)
+            return -1;
+        return std::prev(after) - found.begin();
+    };
     std::vector<bool> expected(found.size(), false);
-    for (const Unit& unit : unitsOf(memo)) {
+    for (const Unit& unit : memo) {
         if (!unit.block)
             continue;
         const qsizetype first = at[size_t(unit.begin)];
@@ -383,15 +393,24 @@ bool loadsBack(const QStringList& doc, const QStringList& memo, const std::vecto
             if (at[size_t(l)] != first + (l - unit.begin))
                 return false;
         }
-        const qsizetype b = blockOf[size_t(close)];
+        const qsizetype b = blockAt(close);
         if (b < 0 || found[size_t(b)].first != first || found[size_t(b)].close != close)
             return false;
         expected[size_t(b)] = true;
     }
+    // No other line of the memo inside a block the memo does not show.
+    std::vector<bool> memoLine(size_t(doc.size()), false);
     for (const qsizetype line : at) {
-        const qsizetype b = line >= 0 ? blockOf[size_t(line)] : -1;
-        if (b >= 0 && !expected[size_t(b)])
-            return false;
+        if (line >= 0)
+            memoLine[size_t(line)] = true;
+    }
+    for (size_t b = 0; b < found.size(); ++b) {
+        if (expected[b])
+            continue;
+        for (qsizetype l = found[b].first; l <= found[b].close; ++l) {
+            if (memoLine[size_t(l)])
+                return false;
+        }
     }
     return true;
 }
@@ -399,14 +418,17 @@ bool loadsBack(const QStringList& doc, const QStringList& memo, const std::vecto
 } // namespace
 
 void storeMemoChanges(ConfigLines& doc, std::array<MemoSource, kKindCount>& sources,
-                      const BlockMemos& memos) {
+                      MemoChanges memos) {
     std::array<QStringList, kKindCount> memoLinesOf;
     std::array<bool, kKindCount> stored{};
     for (const KindInfo& kind : kKinds) {
         const size_t k = size_t(kind.kind);
         if (!memos[k])
             continue;
-        memoLinesOf[k] = memoLines(*memos[k]);
+        // A break at the memo's end starts no line of the document.
+        memoLinesOf[k] = std::move(*memos[k]);
+        if (!memoLinesOf[k].isEmpty() && memoLinesOf[k].back().isEmpty())
+            memoLinesOf[k].removeLast();
         if (memoLinesOf[k] == sources[k].lines)
             continue;
         checkMemoBlocks(kind.kind, memoLinesOf[k]);
@@ -415,6 +437,11 @@ void storeMemoChanges(ConfigLines& doc, std::array<MemoSource, kKindCount>& sour
     if (std::none_of(stored.begin(), stored.end(), [](bool s) { return s; }))
         return;
 
+    std::array<std::optional<Comparison>, kKindCount> comparisons;
+    for (size_t k = 0; k < size_t(kKindCount); ++k) {
+        if (stored[k])
+            comparisons[k].emplace(sources[k], memoLinesOf[k]);
+    }
     std::array<int, kKindCount> tier{};
     for (;;) {
         LineEdit edit(doc.count());
@@ -423,9 +450,8 @@ void storeMemoChanges(ConfigLines& doc, std::array<MemoSource, kKindCount>& sour
             const size_t k = size_t(kind.kind);
             if (!stored[k])
                 continue;
-            Comparison comparison(sources[k], memoLinesOf[k]);
-            placed[k] = addEdit(edit, doc, kind.kind, sources[k], memoLinesOf[k],
-                                comparison.ops(Tier(tier[k])));
+            auto ops = comparisons[k]->ops(Tier(tier[k]));
+            placed[k] = addEdit(edit, doc, kind.kind, sources[k], memoLinesOf[k], ops);
         }
         ConfigLines result = doc;
         const ConfigLines::Applied applied = result.apply(edit);
@@ -434,8 +460,9 @@ void storeMemoChanges(ConfigLines& doc, std::array<MemoSource, kKindCount>& sour
         for (size_t k = 0; k < size_t(kKindCount); ++k) {
             if (!stored[k])
                 continue;
-            at[k] = storedLines(placed[k], applied);
-            if (tier[k] + 1 < kTiers && !loadsBack(result.lines(), memoLinesOf[k], at[k])) {
+            at[k] = storedLines(std::move(placed[k]), applied);
+            if (tier[k] + 1 < kTiers &&
+                !loadsBack(result.lines(), comparisons[k]->memoUnits(), at[k])) {
                 ++tier[k];
                 again = true;
             }

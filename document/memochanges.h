@@ -28,11 +28,14 @@
 // block with other lines between them, two blocks merged into one), changed
 // blocks are written whole, and failing that the whole memo.
 
-// Stores `memos` (indexed by blocks::Kind; none stores nothing) into `doc` as
-// their changes against `sources`, and moves every source onto the stored
-// document: a stored memo's lines each get the line the save wrote them to.
-// A memo whose lines equal its source's changes nothing. Raises an error
-// naming the memo and line when a stored memo holds a block without "}";
-// nothing changes then.
+// What each memo shows (indexed by blocks::Kind), as blocks::shownLines
+// gives it; none stores nothing.
+using MemoChanges = std::array<std::optional<QStringList>, blocks::kKindCount>;
+
+// Stores `memos` into `doc` as their changes against `sources`, and moves
+// every source onto the stored document: a stored memo's lines each get the
+// line the save wrote them to. A memo whose lines equal its source's changes
+// nothing. Raises an error naming the memo and line when a stored memo holds
+// a block without "}"; nothing changes then.
 void storeMemoChanges(ConfigLines& doc, std::array<MemoSource, blocks::kKindCount>& sources,
-                      const BlockMemos& memos);
+                      MemoChanges memos);

@@ -82,22 +82,23 @@ ConfigDocument::Edits TForm1::windowEdits(bool onlyChanged) const {
     ConfigDocument::Edits edits;
     edits.values = settingValues(onlyChanged);
     for (size_t k = 0; k < m_memos.size(); ++k) {
-        edits.memos[k] = memoText(m_memos[k]);
+        edits.memos[k] = memoShownLines(m_memos[k]);
         // Stored whole into another document: a memo that no file filled
         // is stored once the player wrote in it, so a save from a fresh
         // window leaves the file's blocks where they are; when only the
         // changed settings go, so do only the changed memos.
-        edits.storeMemo[k] =
-            onlyChanged ? m_memoChanged[k]
-                        : m_document.memo(blocks::Kind(k)).inDocument || !edits.memos[k].isEmpty();
+        edits.storeMemo[k] = onlyChanged ? m_memoChanged[k]
+                                         : m_document.memo(blocks::Kind(k)).inDocument ||
+                                               !blocks::isEmptyMemo(edits.memos[k]);
     }
     return edits;
 }
 
-bool TForm1::writeAndKeep(ConfigDocument document, const ConfigDocument::Edits& edits,
+bool TForm1::writeAndKeep(ConfigDocument document, ConfigDocument::Edits edits,
                           ConfigDocument::MemoStore mode, const QString& path,
                           const fileio::FileStamp& expected) {
-    const QByteArray bytes = document.store(edits, mode);
+    const std::vector<std::optional<QString>> values = edits.values;
+    const QByteArray bytes = document.store(std::move(edits), mode);
     // The file is looked at once more right before it is replaced.
     if (fileio::currentStamp(path) != expected && !askOverwrite(path))
         return false;
@@ -105,7 +106,7 @@ bool TForm1::writeAndKeep(ConfigDocument document, const ConfigDocument::Edits& 
     fileio::writeFileAtomically(path, bytes, &written);
     m_document = std::move(document);
     knowFile(path, written);
-    rememberSaved(edits.values);
+    rememberSaved(values);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // block sections read and write them.
 #include "mainwindow/memotext.h"
 
+#include "document/blocksections.h"
+
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -259,6 +261,27 @@ QString memoText(const QPlainTextEdit* memo) {
         appendOwnText(folds, block.text(), text);
     }
     return text;
+}
+
+QStringList memoShownLines(const QPlainTextEdit* memo) {
+    // A paragraph's text is its line as it stands unless it holds a
+    // stand-in, a fold, a CR or a line end of its own.
+    const QTextDocument* document = memo->document();
+    const Folds& folds = Folds::of(document);
+    QStringList lines;
+    lines.reserve(document->blockCount());
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QString raw = block.text();
+        if (std::all_of(raw.cbegin(), raw.cend(),
+                        [](QChar c) { return c != u'\n' && c != u'\r' && c.unicode() < 0x2028; })) {
+            lines.append(std::move(raw));
+            continue;
+        }
+        QString text;
+        appendOwnText(folds, raw, text);
+        lines.append(blocks::shownLines(text));
+    }
+    return lines;
 }
 
 QString shownMemoText(QTextDocument* document, const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QPlainTextEdit;
@@ -12,6 +13,8 @@ class QTextDocument;
 // rest kept beside the memo's document); memo text always has them as they
 // are.
 QString memoText(const QPlainTextEdit* memo);
+// The same line by line, as blocks::shownLines gives memo text.
+QStringList memoShownLines(const QPlainTextEdit* memo);
 void setMemoText(QPlainTextEdit* memo, const QString& text);
 // Appends memo text at the end, starting on a line of its own.
 void appendMemoText(QPlainTextEdit* memo, const QString& text);

@@ -194,7 +194,7 @@ private:
     bool saveWindowDocument(const QString& path);
     // Writes `document`, stored with the window's edits, to `path`, asking
     // again when the file changed since `expected`; then shows it as saved.
-    bool writeAndKeep(ConfigDocument document, const ConfigDocument::Edits& edits,
+    bool writeAndKeep(ConfigDocument document, ConfigDocument::Edits edits,
                       ConfigDocument::MemoStore mode, const QString& path,
                       const fileio::FileStamp& expected);
     bool saveCommand();

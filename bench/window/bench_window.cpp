@@ -122,9 +122,9 @@ CoreLoad coreLoad(const QString& path) {
 
 struct WindowState {
     std::vector<std::optional<QString>> settings;
-    QString skills;
-    QString buy;
-    QString store;
+    QStringList skills;
+    QStringList buy;
+    QStringList store;
 };
 
 // Reads `path` and writes what the window holds to `copy`, so the file the
@@ -349,14 +349,15 @@ int Bench::run() {
     // The core saves what the window holds, so both write the same file.
     WindowState state;
     state.settings = Form1->settingValues();
-    state.skills = memoText(ui->MSkills);
-    state.buy = memoText(ui->MBUY);
-    state.store = memoText(ui->MSTORE);
-    std::printf("memo texts read back as loaded: %s\n", state.skills == loaded.skills() &&
-                                                                state.buy == loaded.buy() &&
-                                                                state.store == loaded.store()
-                                                            ? "yes"
-                                                            : "no");
+    state.skills = memoShownLines(ui->MSkills);
+    state.buy = memoShownLines(ui->MBUY);
+    state.store = memoShownLines(ui->MSTORE);
+    std::printf("memo texts read back as loaded: %s\n",
+                state.skills == blocks::shownLines(loaded.skills()) &&
+                        state.buy == blocks::shownLines(loaded.buy()) &&
+                        state.store == blocks::shownLines(loaded.store())
+                    ? "yes"
+                    : "no");
 
     qint64 windowSaveBest = std::numeric_limits<qint64>::max();
     qint64 coreSaveBest = std::numeric_limits<qint64>::max();
@@ -378,9 +379,9 @@ int Bench::run() {
 
     const qint64 statesNs = bestOf(m_reps, [&] { state.settings = Form1->settingValues(); });
     const qint64 memoTextNs = bestOf(m_reps, [&] {
-        state.skills = memoText(ui->MSkills);
-        state.buy = memoText(ui->MBUY);
-        state.store = memoText(ui->MSTORE);
+        state.skills = memoShownLines(ui->MSkills);
+        state.buy = memoShownLines(ui->MBUY);
+        state.store = memoShownLines(ui->MSTORE);
     });
     printPieces("where the window save goes:", windowSaveBest,
                 {{"core: load, convert, write, store, save", coreSaveBest},

@@ -20,11 +20,12 @@ QByteArray crlf(const QStringList& lines) {
     return bytes;
 }
 
-QString memo(const QStringList& lines) {
+// A memo showing `lines`, each ended by a break.
+QStringList memo(const QStringList& lines) {
     QString text;
     for (const QString& line : lines)
         blocks::appendMemoLine(text, line);
-    return text;
+    return blocks::shownLines(text);
 }
 
 const QStringList kBash{"##### Bash #####", "attackSkillSlot Bash {", "\tlvl 10", "\tsp > 10", "}"};
@@ -170,7 +171,8 @@ void TestMemoChanges::memoEdits() {
         QCOMPARE(reloaded.memo(Kind(kind)).lines, memo);
     for (int other = 0; other < blocks::kKindCount; ++other) {
         if (other != kind)
-            QCOMPARE(reloaded.memo(Kind(other)).text(), edits.memos[size_t(other)]);
+            QCOMPARE(blocks::shownLines(reloaded.memo(Kind(other)).text()),
+                     edits.memos[size_t(other)]);
     }
 }
 

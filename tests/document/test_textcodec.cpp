@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(doc.bytes(), bytes);
 
         ConfigDocument::Edits memo = doc.shownAsLoaded();
-        memo.memos[0].replace(QStringLiteral("lvl 10"), QStringLiteral("lvl 10 ü"));
+        memo.memos[0].replaceInStrings(QStringLiteral("lvl 10"), QStringLiteral("lvl 10 ü"));
         try {
             doc.store(memo, ConfigDocument::MemoStore::AsChanges);
             QFAIL("the save went through");

@@ -1,6 +1,7 @@
 // The block memos hold text in a form of their own (a block's lines share one
 // paragraph); what goes in must come out unchanged, and appending must start
 // on a fresh line whatever form the memo's end has.
+#include "document/blocksections.h"
 #include "mainwindow/blockmemo.h"
 #include "mainwindow/memotext.h"
 #include "mainwindow/tform1.h"
@@ -58,6 +59,8 @@ void TestMemoText::roundTrip() {
     QPlainTextEdit memo;
     setMemoText(&memo, text);
     QCOMPARE(memoText(&memo), text);
+    // A save reads the memo line by line: the same lines.
+    QCOMPARE(memoShownLines(&memo), blocks::shownLines(text));
     // The widget's own plain-text view shows the same lines (it always turns
     // no-break spaces into blanks, which is why the memo is read raw).
     QString shown = text;
@@ -107,6 +110,7 @@ void TestMemoText::softBreakTypedByTheUserEndsALine() {
     QTest::keyClicks(&memo, QStringLiteral("}"));
     QTest::keyClick(&memo, Qt::Key_Return);
     QCOMPARE(memoText(&memo), QStringLiteral("getAuto Z {\r\n}\r\n"));
+    QCOMPARE(memoShownLines(&memo), QStringList({"getAuto Z {", "}", ""}));
 }
 
 // A line of megabytes shows only its start and end, so typing in the memo
@@ -139,6 +143,7 @@ void TestMemoText::longLinesFolded() {
     QPlainTextEdit memo;
     setMemoText(&memo, text);
     QCOMPARE(memoText(&memo), text);
+    QCOMPARE(memoShownLines(&memo), blocks::shownLines(text));
     if (longLines > 0)
         QVERIFY(memo.document()->characterCount() < longLines * 2100 + 100);
     appendMemoText(&memo, text);
