@@ -1,6 +1,7 @@
 // The program itself: the application, its translations, the command line,
 // the windows and the event loop.
 #include "app/commandline.h"
+#include "app/processsetup.h"
 #include "app/smokecheck.h"
 #include "app/startup.h"
 
@@ -16,7 +17,6 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTranslator>
-#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -36,10 +36,7 @@ void loadQtTranslations(QApplication& app) {
 } // namespace
 
 int runLumset(int argc, char** argv, SceneViewFactory sceneViewFactory) {
-    // A write past the process's file size limit then fails like a full disk
-    // (the save reports it and keeps the old file) instead of killing the
-    // program with the user's unsaved edits.
-    std::signal(SIGXFSZ, SIG_IGN);
+    prepareProcess();
     QApplication app(argc, argv);
     QApplication::setStyle(new DeferredIconStyle);
     guicommon::traceStartup("application");

@@ -2,6 +2,8 @@
 
 #include "document/lumseterror.h"
 
+#include <algorithm>
+
 using namespace blocks;
 
 const std::array<KindInfo, kKindCount> blocks::kKinds = {{
@@ -96,6 +98,9 @@ bool blocks::isAnchor(const KindInfo& kind, const QString& line) {
 
 std::vector<Block> blocks::findBlocks(const QStringList& lines) {
     std::vector<Block> found;
+    // Each block ends with a line of its own: a document of millions of
+    // blocks is not copied each time the list grows.
+    found.reserve(size_t(std::count_if(lines.begin(), lines.end(), isClosingLine)));
     if (scanBlocks(lines, &found) >= 0)
         throw LumsetError::listIndex(lines.size());
     return found;

@@ -133,15 +133,13 @@ int LineEdit::insertBefore(qsizetype line, QStringList lines) {
     return insertBefore(line, std::move(lines), 0, count);
 }
 
-int LineEdit::insertAfter(qsizetype line, const QStringList& lines, qsizetype from,
-                          qsizetype count) {
-    m_insertions.push_back(Insertion{line + 1, 0, lines, from, count});
+int LineEdit::insertAfter(qsizetype line, QStringList lines, qsizetype from, qsizetype count) {
+    m_insertions.push_back(Insertion{line + 1, 0, std::move(lines), from, count});
     return int(m_insertions.size()) - 1;
 }
 
-int LineEdit::insertBefore(qsizetype line, const QStringList& lines, qsizetype from,
-                           qsizetype count) {
-    m_insertions.push_back(Insertion{line, 1, lines, from, count});
+int LineEdit::insertBefore(qsizetype line, QStringList lines, qsizetype from, qsizetype count) {
+    m_insertions.push_back(Insertion{line, 1, std::move(lines), from, count});
     return int(m_insertions.size()) - 1;
 }
 
@@ -177,11 +175,11 @@ ConfigLines::Applied ConfigLines::apply(const LineEdit& edit) {
             const auto& insertion = insertions[order[next]];
             applied.inserted[order[next]] = lines.size();
             for (qsizetype l = insertion.from; l < insertion.from + insertion.count; ++l) {
-                const QString& line = insertion.lines.at(l);
-                lines.append(line);
+                lines.append(insertion.lines.at(l));
                 breaks.append(kDocument);
-                noteText(line);
             }
+            // Whether they hold breaks is seen when they are written.
+            m_mayHoldBreaks = m_mayHoldBreaks || insertion.count > 0;
         }
         if (i < m_lines.size() && !edit.isRemoved(i)) {
             applied.newIndex[size_t(i)] = lines.size();
@@ -328,35 +326,39 @@ End endOf(QStringView text) {
 }
 
 // Appends `line` in UTF-8; ASCII, nearly every line of a configuration, is
-// copied byte for character without a text of its own.
-void appendUtf8(QByteArray& out, const QString& line) {
+// copied byte for character without a text of its own. False, with nothing
+// appended, for a line that holds a break.
+bool appendUtf8(QByteArray& out, const QString& line) {
     const qsizetype at = out.size();
     const qsizetype size = line.size();
     out.resize(at + size);
     char* to = out.data() + at;
     const QChar* from = line.constData();
     for (qsizetype i = 0; i < size; ++i) {
-        if (from[i].unicode() >= 0x80) {
+        const char16_t c = from[i].unicode();
+        if (c >= 0x80 || c == u'\r' || c == u'\n') {
             out.truncate(at);
+            if (hasBreak(line))
+                return false;
             out += line.toUtf8();
-            return;
+            return true;
         }
-        to[i] = char(from[i].unicode());
+        to[i] = char(c);
     }
+    return true;
 }
 
 } // namespace
 
 QByteArray ConfigLines::encode() const {
-    if (m_mayHoldBreaks) {
-        for (const QString& line : m_lines) {
-            if (hasBreak(line)) {
-                ConfigLines split = *this;
-                split.normalizeLineBreaks();
-                return split.encode();
-            }
-        }
-    }
+    // Lines put in with breaks of their own are written as the lines they
+    // make.
+    const auto split = [this] {
+        ConfigLines lines = *this;
+        lines.m_mayHoldBreaks = true;
+        lines.normalizeLineBreaks();
+        return lines.encode();
+    };
     const qsizetype count = m_lines.size();
     const End documentEnd = endOf(m_lineBreak);
     // Each line's break, chosen from the last line up: whether a lone CR may
@@ -388,6 +390,8 @@ QByteArray ConfigLines::encode() const {
         ends[size_t(i)] = end;
     }
     if (m_encoding == textcodec::Encoding::Windows1251) {
+        if (m_mayHoldBreaks && std::any_of(m_lines.begin(), m_lines.end(), hasBreak))
+            return split();
         QString text;
         text.reserve(total);
         for (qsizetype i = 0; i < count; ++i) {
@@ -401,7 +405,8 @@ QByteArray ConfigLines::encode() const {
     if (m_bom)
         bytes.append(textcodec::kUtf8Bom, 3);
     for (qsizetype i = 0; i < count; ++i) {
-        appendUtf8(bytes, m_lines.at(i));
+        if (!appendUtf8(bytes, m_lines.at(i)))
+            return split();
         const QLatin1StringView end = endText(ends[size_t(i)]);
         bytes.append(end.data(), end.size());
     }

@@ -145,8 +145,8 @@ public:
     int insertBefore(qsizetype line, QStringList lines);
     // The same for `count` lines of `lines` from `from`, which the edit
     // shares rather than copies (a memo of millions of lines).
-    int insertAfter(qsizetype line, const QStringList& lines, qsizetype from, qsizetype count);
-    int insertBefore(qsizetype line, const QStringList& lines, qsizetype from, qsizetype count);
+    int insertAfter(qsizetype line, QStringList lines, qsizetype from, qsizetype count);
+    int insertBefore(qsizetype line, QStringList lines, qsizetype from, qsizetype count);
 
     bool isEmpty() const;
     qsizetype count() const { return qsizetype(m_removed.size()); }

@@ -16,9 +16,12 @@ struct Unit {
     bool block;
 };
 
-std::vector<Unit> unitsOf(const QStringList& lines) {
+// `unclosed`, when given, is set when a block has no "}".
+std::vector<Unit> unitsOf(const QStringList& lines, bool* unclosed = nullptr) {
     std::vector<Unit> units;
     const qsizetype count = lines.size();
+    // No more units than lines (a list as large as the lines' own), filled
+    // once.
     units.reserve(size_t(count));
     for (qsizetype i = 0; i < count; ++i) {
         qsizetype close = -1;
@@ -27,6 +30,8 @@ std::vector<Unit> unitsOf(const QStringList& lines) {
             while (close < count && !isClosingLine(lines.at(close)))
                 ++close;
         }
+        if (close == count && unclosed)
+            *unclosed = true;
         if (close < 0 || close == count) {
             units.push_back(Unit{i, i + 1, false});
             continue;
@@ -125,9 +130,10 @@ class Comparison {
 public:
     Comparison(const MemoSource& source, const QStringList& memo)
         : m_source(source), m_memo(memo), m_sourceUnits(unitsOf(source.lines)),
-          m_memoUnits(unitsOf(memo)) {}
+          m_memoUnits(unitsOf(memo, &m_unclosed)) {}
 
     const std::vector<Unit>& memoUnits() const { return m_memoUnits; }
+    bool memoHasUnclosedBlock() const { return m_unclosed; }
 
     std::vector<Op> ops(Tier tier) {
         m_ops.clear();
@@ -253,6 +259,7 @@ private:
 
     const MemoSource& m_source;
     const QStringList& m_memo;
+    bool m_unclosed = false;
     std::vector<Unit> m_sourceUnits;
     std::vector<Unit> m_memoUnits;
     std::vector<Op> m_ops;
@@ -420,6 +427,7 @@ bool loadsBack(const QStringList& doc, const std::vector<Unit>& memo,
 void storeMemoChanges(ConfigLines& doc, std::array<MemoSource, kKindCount>& sources,
                       MemoChanges memos) {
     std::array<QStringList, kKindCount> memoLinesOf;
+    std::array<std::optional<Comparison>, kKindCount> comparisons;
     std::array<bool, kKindCount> stored{};
     for (const KindInfo& kind : kKinds) {
         const size_t k = size_t(kind.kind);
@@ -431,17 +439,15 @@ void storeMemoChanges(ConfigLines& doc, std::array<MemoSource, kKindCount>& sour
             memoLinesOf[k].removeLast();
         if (memoLinesOf[k] == sources[k].lines)
             continue;
-        checkMemoBlocks(kind.kind, memoLinesOf[k]);
+        comparisons[k].emplace(sources[k], memoLinesOf[k]);
+        // A block without "}" stops the save, named with its line.
+        if (comparisons[k]->memoHasUnclosedBlock())
+            checkMemoBlocks(kind.kind, memoLinesOf[k]);
         stored[k] = true;
     }
     if (std::none_of(stored.begin(), stored.end(), [](bool s) { return s; }))
         return;
 
-    std::array<std::optional<Comparison>, kKindCount> comparisons;
-    for (size_t k = 0; k < size_t(kKindCount); ++k) {
-        if (stored[k])
-            comparisons[k].emplace(sources[k], memoLinesOf[k]);
-    }
     std::array<int, kKindCount> tier{};
     for (;;) {
         LineEdit edit(doc.count());

@@ -38,6 +38,12 @@ constexpr qsizetype kFoldKeep = 1024;
 constexpr char16_t kFirstFold = 0xF000;
 constexpr char16_t kLastFold = 0xF8FF;
 
+// A line end in a memo's raw text: between paragraphs, between the lines
+// a paragraph holds, or typed by the player.
+bool isLineEnd(char16_t c) {
+    return c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
 bool isFold(char16_t c) {
     return c >= kFirstFold && c <= kLastFold;
 }
@@ -192,8 +198,7 @@ void appendOwnText(const Folds& folds, QStringView raw, QString& text) {
         const char16_t c = chars[i].unicode();
         if (c != u'\n' && c < 0x2028)
             continue;
-        const bool lineEnd =
-            c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+        const bool lineEnd = isLineEnd(c);
         if (!lineEnd && standInFor(c) == 0 && !isStandIn(c))
             continue;
         text.append(chars + run, i - run);
@@ -224,20 +229,17 @@ QString ownMemoText(const QTextDocument* document, const QString& raw) {
 std::optional<bool> sameMemoSpan(QStringView before, QStringView now) {
     if (before.size() != now.size())
         return false;
-    const auto lineEnd = [](char16_t c) {
-        return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-    };
     // Up to the first place they differ, both read the same; there a
     // character that stands for itself (or a line end, CR LF) differs from
     // whatever the other holds unless one is a CR, a stand-in or a fold.
     for (qsizetype i = 0; i < before.size(); ++i) {
         const char16_t a = before[i].unicode();
         const char16_t b = now[i].unicode();
-        if (a == b || (lineEnd(a) && lineEnd(b)))
+        if (a == b || (isLineEnd(a) && isLineEnd(b)))
             continue;
-        const auto plain = [&lineEnd](char16_t c) {
+        const auto plain = [](char16_t c) {
             return c != u'\r' &&
-                   (c < 0x2028 || lineEnd(c) || (standInFor(c) == 0 && !isStandIn(c)));
+                   (c < 0x2028 || isLineEnd(c) || (standInFor(c) == 0 && !isStandIn(c)));
         };
         if (plain(a) && plain(b))
             return false;
@@ -263,23 +265,46 @@ QString memoText(const QPlainTextEdit* memo) {
     return text;
 }
 
+namespace {
+
+// Whether a paragraph's raw text is its lines as they stand, between line
+// ends: no stand-in, fold or CR to turn back first.
+bool isPlain(QStringView raw) {
+    return std::all_of(raw.begin(), raw.end(), [](QChar ch) {
+        const char16_t c = ch.unicode();
+        return c < 0x2028 ? c != u'\r' : isLineEnd(c) || (standInFor(c) == 0 && !isStandIn(c));
+    });
+}
+
+} // namespace
+
 QStringList memoShownLines(const QPlainTextEdit* memo) {
-    // A paragraph's text is its line as it stands unless it holds a
-    // stand-in, a fold, a CR or a line end of its own.
+    // A paragraph holds a block's lines, one after the other; nearly always
+    // they stand in it as they are, and each is copied out once.
     const QTextDocument* document = memo->document();
     const Folds& folds = Folds::of(document);
     QStringList lines;
     lines.reserve(document->blockCount());
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         QString raw = block.text();
-        if (std::all_of(raw.cbegin(), raw.cend(),
-                        [](QChar c) { return c != u'\n' && c != u'\r' && c.unicode() < 0x2028; })) {
-            lines.append(std::move(raw));
+        if (!isPlain(raw)) {
+            QString text;
+            appendOwnText(folds, raw, text);
+            lines.append(blocks::shownLines(text));
             continue;
         }
-        QString text;
-        appendOwnText(folds, raw, text);
-        lines.append(blocks::shownLines(text));
+        const QChar* chars = raw.constData();
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            if (isLineEnd(chars[i].unicode())) {
+                lines.emplace_back(chars + start, i - start);
+                start = i + 1;
+            }
+        }
+        if (start == 0)
+            lines.append(std::move(raw));
+        else
+            lines.emplace_back(chars + start, raw.size() - start);
     }
     return lines;
 }

@@ -12,6 +12,7 @@
 //
 // Usage: bench_longlines [line MB] [paste MB]   (defaults: 10 and 50)
 
+#include "app/processsetup.h"
 #include "app/startup.h"
 #include "guicommon/commandboundary.h"
 #include "mainwindow/memoassist.h"
@@ -205,6 +206,8 @@ int run(qsizetype lineMb, qsizetype pasteMb) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The process is set up as the program sets up its own.
+    prepareProcess();
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const qsizetype lineMb = args.size() > 1 ? args.at(1).toLongLong() : 10;

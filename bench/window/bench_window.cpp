@@ -15,6 +15,7 @@
 #include "benchargs.h"
 #include "configgenerator.h"
 
+#include "app/processsetup.h"
 #include "app/startup.h"
 #include "document/blocksections.h"
 #include "document/configdocument.h"
@@ -401,6 +402,8 @@ int Bench::run() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The process is set up as the program sets up its own.
+    prepareProcess();
     // Windows of a benchmark need no display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

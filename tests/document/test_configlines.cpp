@@ -166,6 +166,16 @@ void TestConfigLines::wholeTextEndsEveryLine() {
     QCOMPARE(ConfigLines(QStringList{"a", "", "b c"}).encode(), QByteArray("a\r\n\r\nb c\r\n"));
     // A line put in with breaks of its own becomes separate lines.
     QCOMPARE(ConfigLines(QStringList{"a\r\nb"}).encode(), QByteArray("a\r\nb\r\n"));
+    // Also when an edit put it in, in either encoding.
+    for (const auto encoding : {textcodec::Encoding::Utf8, textcodec::Encoding::Windows1251}) {
+        ConfigLines doc = ConfigLines::decode("a\nb\n", QStringLiteral("x"), encoding);
+        LineEdit edit(doc.count());
+        edit.insertAfter(0, QStringList{"x\ry\u0436"});
+        doc.apply(edit);
+        QCOMPARE(doc.encode(), textcodec::Encoding::Utf8 == encoding
+                                   ? QByteArray("a\nx\ny\xd0\xb6\nb\n")
+                                   : QByteArray("a\nx\ny\xe6\nb\n"));
+    }
 }
 
 // A line that an edit leaves alone keeps its break; a new or changed line
