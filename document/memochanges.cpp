@@ -370,8 +370,8 @@ std::vector<qsizetype> storedLines(Placed placed, const ConfigLines::Applied& ap
 }
 
 // Whether loading `doc` gives exactly the blocks of `memo`, whose lines stand
-// on `at`: each block on consecutive lines, found as that block, and no line
-// of the memo inside any other block.
+// on `at`: each block on consecutive lines, in the memo's order, found as that
+// block, and no line of the memo inside any other block.
 bool loadsBack(const QStringList& doc, const std::vector<Unit>& memo,
                const std::vector<qsizetype>& at) {
     std::vector<Block> found;
@@ -389,13 +389,17 @@ bool loadsBack(const QStringList& doc, const std::vector<Unit>& memo,
         return std::prev(after) - found.begin();
     };
     std::vector<bool> expected(found.size(), false);
+    // The blocks stand in the memo's order: a reload shows them as typed, and
+    // the bot tries blocks of a kind in the order they stand.
+    qsizetype previous = -1;
     for (const Unit& unit : memo) {
         if (!unit.block)
             continue;
         const qsizetype first = at[size_t(unit.begin)];
         const qsizetype close = at[size_t(unit.end - 1)];
-        if (first < 0)
+        if (first <= previous)
             return false;
+        previous = close;
         for (qsizetype l = unit.begin; l < unit.end; ++l) {
             if (at[size_t(l)] != first + (l - unit.begin))
                 return false;

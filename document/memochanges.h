@@ -24,7 +24,7 @@
 // never showed (settings, comments, empty lines among the blocks) stay.
 //
 // The result is checked: loading the stored document must give exactly the
-// memo's blocks. When the finest edit does not (a comment typed above a
+// memo's blocks, in the memo's order. When the finest edit does not (a comment typed above a
 // block with other lines between them, two blocks merged into one), changed
 // blocks are written whole, and failing that the whole memo.
 

@@ -131,6 +131,24 @@ void TestMemoChanges::memoEdits_data() {
         << bare << skill << QStringList{"attackSkillSlot A {", "}", ""}
         << (bare + QStringList{"", "attackSkillSlot A {", "}", ""}) << true;
 
+    // Typed above the only block of a file without the heading: the new
+    // block stays in front of it (the bot tries blocks in their order).
+    const QStringList oneBlock{"master Chaos", "attackSkillSlot A {", "\tlvl 1", "}",
+                               "lockMap prontera"};
+    QTest::newRow("block typed above a block, in a file without the heading")
+        << oneBlock << skill
+        << QStringList{"attackSkillSlot New {", "}", "", "attackSkillSlot A {", "\tlvl 1", "}", ""}
+        << QStringList{"master Chaos",
+                       "attackSkillSlot New {",
+                       "}",
+                       "",
+                       "attackSkillSlot A {",
+                       "\tlvl 1",
+                       "}",
+                       "",
+                       "lockMap prontera"}
+        << true;
+
     const QStringList trade{"######## Autostorage/autosell ########",
                             "buyAuto Red Potion {",
                             "\tnpc prontera 73 134",
