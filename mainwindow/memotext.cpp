@@ -63,6 +63,12 @@ char16_t standInFor(char16_t c) {
     return 0;
 }
 
+// Whether a character of a memo's raw text is not itself: a character the
+// widget keeps for itself (shown as a stand-in), a stand-in or a fold.
+bool isSpecial(char16_t c) {
+    return standInFor(c) != 0 || isStandIn(c);
+}
+
 char16_t ownFor(char16_t c) {
     for (const StandIn& s : kStandIns)
         if (s.shown == c)
@@ -102,7 +108,7 @@ private:
 bool needsStandIns(QStringView text) {
     // Every character below the first of them is passed at one comparison.
     for (const QChar c : text) {
-        if (c.unicode() >= 0x2028 && (standInFor(c.unicode()) != 0 || isStandIn(c.unicode())))
+        if (c.unicode() >= 0x2028 && isSpecial(c.unicode()))
             return true;
     }
     return false;
@@ -199,7 +205,7 @@ void appendOwnText(const Folds& folds, QStringView raw, QString& text) {
         if (c != u'\n' && c < 0x2028)
             continue;
         const bool lineEnd = isLineEnd(c);
-        if (!lineEnd && standInFor(c) == 0 && !isStandIn(c))
+        if (!lineEnd && !isSpecial(c))
             continue;
         text.append(chars + run, i - run);
         if (lineEnd) {
@@ -238,8 +244,7 @@ std::optional<bool> sameMemoSpan(QStringView before, QStringView now) {
         if (a == b || (isLineEnd(a) && isLineEnd(b)))
             continue;
         const auto plain = [](char16_t c) {
-            return c != u'\r' &&
-                   (c < 0x2028 || isLineEnd(c) || (standInFor(c) == 0 && !isStandIn(c)));
+            return c != u'\r' && (c < 0x2028 || isLineEnd(c) || !isSpecial(c));
         };
         if (plain(a) && plain(b))
             return false;
@@ -272,7 +277,7 @@ namespace {
 bool isPlain(QStringView raw) {
     return std::all_of(raw.begin(), raw.end(), [](QChar ch) {
         const char16_t c = ch.unicode();
-        return c < 0x2028 ? c != u'\r' : isLineEnd(c) || (standInFor(c) == 0 && !isStandIn(c));
+        return c < 0x2028 ? c != u'\r' : isLineEnd(c) || !isSpecial(c);
     });
 }
 
